@@ -1,0 +1,22 @@
+#pragma once
+// The application object: loads Qt's French texts, routes routines' messages to
+// message boxes, and is the one handler of errors raised in event handlers:
+// it shows their text and lets the message loop go on.
+#include <QApplication>
+
+#include "platform/boites.h"
+
+class Tapplication : public QApplication {
+public:
+    Tapplication(int& argc, char** argv);
+    ~Tapplication() override;
+    bool notify(QObject* destinataire, QEvent* evenement) override;
+
+private:
+    Tmessagerie_boites boites_;
+    Tmessagerie* precedente_ = nullptr;
+};
+
+// Shows an exception's text the way the handler does (for code that catches
+// an error itself and must still report it).
+void montrer_erreur(const std::exception& e);

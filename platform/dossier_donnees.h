@@ -1,0 +1,22 @@
+#pragma once
+// Where the program keeps its files, and how paths are joined.
+#include <string>
+#include <string_view>
+
+// The native separator, used wherever paths are joined or split.
+#ifdef _WIN32
+inline constexpr char separateur = '\\';
+#else
+inline constexpr char separateur = '/';
+#endif
+
+// rep, the separator, then nom; no normalisation (a root that ends with the
+// separator gives a doubled one, as users of the program expect).
+std::string joindre(std::string_view rep, std::string_view nom);
+
+// The data folder: LUMENREPOSE_DIR when set, else ~/Lumenrepose (Windows-1252).
+std::string dossier_donnees();
+// A file of the data folder.
+std::string dans_donnees(std::string_view nom);
+// The per-user configuration folder: $XDG_CONFIG_HOME, else ~/.config.
+std::string dossier_configuration();

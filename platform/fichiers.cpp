@@ -1,0 +1,286 @@
+#include "platform/fichiers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/cp1252.h"
+
+erreur_es::erreur_es(int code) : erreur_lumen("Erreur E/S " + std::to_string(code)), code_(code) {}
+
+std::string chemin_systeme(const std::string& chemin)
+{
+    return cp1252_vers_utf8(chemin);
+}
+
+namespace {
+
+bool stat_chemin(const std::string& chemin, struct stat& st)
+{
+    return ::stat(chemin_systeme(chemin).c_str(), &st) == 0;
+}
+
+int code_ou_zero(int resultat)
+{
+    return resultat == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+// --- listing -------------------------------------------------------------
+
+void Tentree_listee::connaitre() const
+{
+    struct stat st {};
+    if (::fstatat(dossier_fd_, nom_systeme_, &st, 0) != 0) {
+        type_ = 3;  // a broken link, or an entry gone since it was listed
+        taille_ = 0;
+        return;
+    }
+    type_ = S_ISDIR(st.st_mode) ? 2 : 1;
+    taille_ = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+}
+
+bool Tentree_listee::repertoire() const
+{
+    if (type_ == 0) connaitre();
+    return type_ == 2;
+}
+
+int64_t Tentree_listee::taille() const
+{
+    if (taille_ < 0) connaitre();
+    return taille_;
+}
+
+int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter)
+{
+    DIR* dossier = ::opendir(chemin_systeme(chemin).c_str());
+    if (!dossier) return errno;
+    const int fd = ::dirfd(dossier);
+    Tentree_listee entree;
+    entree.dossier_fd_ = fd;
+    while (true) {
+        errno = 0;
+        const dirent* d = ::readdir(dossier);
+        if (!d) break;
+        entree.nom_systeme_ = d->d_name;
+        if (auto nom = utf8_vers_cp1252(d->d_name)) {
+            entree.nom_ = std::move(*nom);
+            entree.representable_ = true;
+        } else {
+            entree.nom_.clear();
+            entree.representable_ = false;
+        }
+        entree.cache_ = d->d_name[0] == '.';
+        entree.taille_ = -1;
+        // The listing's own type saves a stat per entry; links and unknown
+        // types are asked of the system so that links are followed.
+        switch (d->d_type) {
+        case DT_DIR: entree.type_ = 2; entree.taille_ = 0; break;
+        case DT_REG: entree.type_ = 1; break;
+        default: entree.type_ = 0; break;
+        }
+        if (!visiter(entree)) break;
+    }
+    ::closedir(dossier);
+    return 0;
+}
+
+std::vector<Tentree> lister(const std::string& chemin)
+{
+    std::vector<Tentree> entrees;
+    lister_repertoire(chemin, [&](const Tentree_listee& e) {
+        if (e.representable() && e.nom() != "." && e.nom() != "..")
+            entrees.push_back({e.nom(), e.taille(), e.repertoire(), e.cache()});
+        return true;
+    });
+    return entrees;
+}
+
+// --- single files ------------------------------------------------------------
+
+bool existe(const std::string& chemin)
+{
+    struct stat st {};
+    return stat_chemin(chemin, st);
+}
+
+bool fichier_existe(const std::string& chemin)
+{
+    struct stat st {};
+    return stat_chemin(chemin, st) && !S_ISDIR(st.st_mode);
+}
+
+bool repertoire_existe(const std::string& chemin)
+{
+    struct stat st {};
+    return stat_chemin(chemin, st) && S_ISDIR(st.st_mode);
+}
+
+int supprimer_fichier(const std::string& chemin)
+{
+    if (::unlink(chemin_systeme(chemin).c_str()) == 0 || errno == ENOENT) return 0;
+    return errno;
+}
+
+int renommer(const std::string& ancien, const std::string& nouveau)
+{
+    return code_ou_zero(::rename(chemin_systeme(ancien).c_str(), chemin_systeme(nouveau).c_str()));
+}
+
+int creer_repertoire(const std::string& chemin)
+{
+    return code_ou_zero(::mkdir(chemin_systeme(chemin).c_str(), 0777));
+}
+
+int64_t taille_fichier(const std::string& chemin)
+{
+    struct stat st {};
+    if (!stat_chemin(chemin, st)) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+std::optional<int64_t> date_modification(const std::string& chemin)
+{
+    struct stat st {};
+    if (!stat_chemin(chemin, st)) return std::nullopt;
+    return static_cast<int64_t>(st.st_mtime);
+}
+
+// --- text files ----------------------------------------------------------------
+
+std::vector<std::string> decouper_lignes(std::string_view contenu, fin_de_ligne regle)
+{
+    if (regle == fin_de_ligne::texte) {
+        const auto fin = contenu.find('\x1A');
+        if (fin != std::string_view::npos) contenu = contenu.substr(0, fin);
+    }
+    std::vector<std::string> lignes;
+    std::size_t debut = 0;
+    std::size_t i = 0;
+    while (i < contenu.size()) {
+        const char c = contenu[i];
+        const bool fin_ligne = c == '\r' || (c == '\n' && regle == fin_de_ligne::liste);
+        if (!fin_ligne) {
+            ++i;
+            continue;
+        }
+        lignes.emplace_back(contenu.substr(debut, i - debut));
+        ++i;
+        if (c == '\r' && i < contenu.size() && contenu[i] == '\n') ++i;
+        debut = i;
+    }
+    if (debut < contenu.size()) lignes.emplace_back(contenu.substr(debut));
+    return lignes;
+}
+
+std::string lire_fichier(const std::string& chemin)
+{
+    const int fd = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw erreur_es(errno);
+    std::string contenu;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) contenu.reserve(static_cast<std::size_t>(st.st_size));
+    char tampon[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, tampon, sizeof tampon);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int code = errno;
+            ::close(fd);
+            throw erreur_es(code);
+        }
+        if (n == 0) break;
+        contenu.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return contenu;
+}
+
+std::vector<std::string> lire_lignes(const std::string& chemin, fin_de_ligne regle)
+{
+    return decouper_lignes(lire_fichier(chemin), regle);
+}
+
+// --- atomic writes -------------------------------------------------------------
+
+Tecriture_atomique::Tecriture_atomique(const std::string& chemin) : cible_(chemin_systeme(chemin))
+{
+    temporaire_ = cible_ + ".XXXXXX";
+    fd_ = ::mkstemp(temporaire_.data());
+    if (fd_ < 0) throw erreur_es(errno);
+    // mkstemp makes the file private; give it the mode a plain creation would.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    ::fchmod(fd_, 0666 & ~masque);
+}
+
+Tecriture_atomique::~Tecriture_atomique()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporaire_.c_str());
+    }
+}
+
+void Tecriture_atomique::vider()
+{
+    const char* p = tampon_.data();
+    std::size_t reste = tampon_.size();
+    while (reste > 0) {
+        const ssize_t n = ::write(fd_, p, reste);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw erreur_es(errno);
+        }
+        p += n;
+        reste -= static_cast<std::size_t>(n);
+    }
+    tampon_.clear();
+}
+
+void Tecriture_atomique::ecrire(const void* octets, std::size_t n)
+{
+    tampon_.append(static_cast<const char*>(octets), n);
+    if (tampon_.size() >= (1u << 20)) vider();
+}
+
+void Tecriture_atomique::valider()
+{
+    vider();
+    if (::fsync(fd_) != 0) throw erreur_es(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporaire_.c_str());
+        throw erreur_es(code);
+    }
+    if (::rename(temporaire_.c_str(), cible_.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporaire_.c_str());
+        throw erreur_es(code);
+    }
+}
+
+void ecrire_fichier(const std::string& chemin, std::string_view contenu)
+{
+    Tecriture_atomique ecriture(chemin);
+    ecriture.ecrire(contenu);
+    ecriture.valider();
+}
+
+void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& lignes)
+{
+    Tecriture_atomique ecriture(chemin);
+    for (const auto& ligne : lignes) {
+        ecriture.ecrire(ligne);
+        ecriture.ecrire("\r\n");
+    }
+    ecriture.valider();
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The file system as the program sees it: paths and names in Windows-1252,
+// converted to the system's encoding here and nowhere else.
+//
+// Failures of operations that return an int give the system error number
+// (0 for success); reading and writing whole files raise erreur_es.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/erreurs.h"
+
+// One entry of a directory listing. The size is asked of the system only when
+// taille() is called, so a walk pays it only for the names it keeps.
+class Tentree_listee {
+public:
+    // Windows-1252; empty when the name cannot be represented in that code page.
+    const std::string& nom() const { return nom_; }
+    bool representable() const { return representable_; }
+    // Symbolic links are followed: a link to a folder is a folder.
+    bool repertoire() const;
+    // Hidden: a name that begins with "." on Linux, the hidden attribute on Windows.
+    bool cache() const { return cache_; }
+    // Bytes; 0 for a folder or a broken link.
+    int64_t taille() const;
+    // The system's name, for the rare caller that must go on from it.
+    const char* nom_systeme() const { return nom_systeme_; }
+
+private:
+    friend int lister_repertoire(const std::string&, const std::function<bool(const Tentree_listee&)>&);
+    void connaitre() const;
+
+    int dossier_fd_ = -1;
+    const char* nom_systeme_ = "";
+    std::string nom_;
+    bool representable_ = false;
+    bool cache_ = false;
+    mutable int type_ = 0;  // 0 unknown, 1 file, 2 folder, 3 broken
+    mutable int64_t taille_ = -1;
+};
+
+// Calls visiter for every entry of the folder, "." and ".." included, in the
+// order the file system gives them; visiter returns false to stop early.
+// Returns 0, or the error number when the folder cannot be listed.
+int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter);
+
+struct Tentree {
+    std::string nom;
+    int64_t taille = 0;
+    bool repertoire = false;
+    bool cache = false;
+};
+// The representable entries of a folder, "." and ".." left out; empty when it
+// cannot be listed.
+std::vector<Tentree> lister(const std::string& chemin);
+
+bool existe(const std::string& chemin);
+bool fichier_existe(const std::string& chemin);
+bool repertoire_existe(const std::string& chemin);
+// A missing file is no error.
+int supprimer_fichier(const std::string& chemin);
+int renommer(const std::string& ancien, const std::string& nouveau);
+int creer_repertoire(const std::string& chemin);
+// -1 when the file does not exist.
+int64_t taille_fichier(const std::string& chemin);
+// Seconds since 1970 (UTC); nothing when the file does not exist.
+std::optional<int64_t> date_modification(const std::string& chemin);
+
+enum class fin_de_ligne {
+    // Lists loaded whole: a line ends at CR, LF or CR LF; a last line without
+    // its end is kept; an empty file gives no line.
+    liste,
+    // Files read line by line: a line ends at CR, which may be followed by LF;
+    // a lone LF belongs to the line; the byte 1A ends the file.
+    texte,
+};
+std::vector<std::string> decouper_lignes(std::string_view contenu, fin_de_ligne regle);
+// Raise erreur_es when an existing file cannot be read.
+std::string lire_fichier(const std::string& chemin);
+std::vector<std::string> lire_lignes(const std::string& chemin, fin_de_ligne regle);
+
+// Writes a file whole: into a temporary file beside it, then renamed over it,
+// so that a crash or a full disk never leaves half a file.
+class Tecriture_atomique {
+public:
+    explicit Tecriture_atomique(const std::string& chemin);  // raises erreur_es
+    ~Tecriture_atomique();                                   // discards unless validated
+    Tecriture_atomique(const Tecriture_atomique&) = delete;
+    Tecriture_atomique& operator=(const Tecriture_atomique&) = delete;
+    void ecrire(const void* octets, std::size_t n);  // raises erreur_es
+    void ecrire(std::string_view texte) { ecrire(texte.data(), texte.size()); }
+    void valider();  // raises erreur_es
+
+private:
+    void vider();
+    std::string cible_;
+    std::string temporaire_;
+    int fd_ = -1;
+    std::string tampon_;
+};
+void ecrire_fichier(const std::string& chemin, std::string_view contenu);
+// Each line followed by CR LF; an empty list gives an empty file.
+void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& lignes);
+
+// The system's form of a Windows-1252 path.
+std::string chemin_systeme(const std::string& chemin);

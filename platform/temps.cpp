@@ -1,0 +1,35 @@
+#include "platform/temps.h"
+
+#include <chrono>
+#include <thread>
+
+int64_t Ttemps_reel::maintenant_ms()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void Ttemps_reel::dormir_ms(int ms)
+{
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Ttemps_virtuel::dormir_ms(int ms)
+{
+    if (ms > 0) maintenant_ += ms;
+}
+
+void Ttemps_virtuel::planifier(int64_t a_ms, std::function<void()> action)
+{
+    planifies_.emplace(a_ms, std::move(action));
+}
+
+void Ttemps_virtuel::traiter_messages()
+{
+    // An action may plan others (or nest another traiter_messages): take one at a time.
+    while (!planifies_.empty() && planifies_.begin()->first <= maintenant_) {
+        auto action = std::move(planifies_.begin()->second);
+        planifies_.erase(planifies_.begin());
+        action();
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The one way the program reads the clock, waits and lets the window handle
+// its pending events, so that tests can run everything on a virtual clock.
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class Ttemps {
+public:
+    virtual ~Ttemps() = default;
+    // Milliseconds on a monotonic clock.
+    virtual int64_t maintenant_ms() = 0;
+    virtual void dormir_ms(int ms) = 0;
+    // Handles the window's pending events (keys, timers, repaints).
+    virtual void traiter_messages() = 0;
+};
+
+// The machine's clock; pending events are handled by the window layer's subclass.
+class Ttemps_reel : public Ttemps {
+public:
+    int64_t maintenant_ms() override;
+    void dormir_ms(int ms) override;
+    void traiter_messages() override {}
+};
+
+// A clock that moves only when slept on. Events planned for a time run, in
+// time order, at the first traiter_messages() once that time is reached.
+class Ttemps_virtuel : public Ttemps {
+public:
+    int64_t maintenant_ms() override { return maintenant_; }
+    void dormir_ms(int ms) override;
+    void traiter_messages() override;
+    void avancer_ms(int64_t ms) { maintenant_ += ms; }
+    void planifier(int64_t a_ms, std::function<void()> action);
+    std::size_t nb_en_attente() const { return planifies_.size(); }
+
+private:
+    int64_t maintenant_ = 0;
+    std::multimap<int64_t, std::function<void()>> planifies_;
+};

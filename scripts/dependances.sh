@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the program and the tests need,
+# when some are missing. Safe to run every time.
+set -euo pipefail
+
+paquets=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  libasound2-dev libx11-dev libjpeg62-turbo-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils fonts-dejavu-core
+)
+
+manquants=()
+for p in "${paquets[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    manquants+=("$p")
+  fi
+done
+[ ${#manquants[@]} -eq 0 ] && exit 0
+
+echo "Installation de : ${manquants[*]}" >&2
+sudo_si_besoin=()
+if [ "$(id -u)" -ne 0 ]; then sudo_si_besoin=(sudo); fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_si_besoin[@]}" apt-get update -qq
+"${sudo_si_besoin[@]}" apt-get install -y -qq --no-install-recommends "${manquants[@]}"

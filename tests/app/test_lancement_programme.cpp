@@ -1,0 +1,123 @@
+// Starts the built program as the system would, finds the window it opens on
+// the X display and ends it with a real key press.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QString sortie_de(const QString& programme, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The id of the visible window with exactly this name, waiting up to 15 s.
+QString attendre_fenetre(const QString& nom)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    while (chrono.elapsed() < 15000) {
+        const QString ids = sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^" + nom + "$"});
+        if (!ids.isEmpty()) return ids.split('\n').first();
+        QTest::qWait(100);
+    }
+    return {};
+}
+
+}  // namespace
+
+class Tlancement_programme : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir donnees_;
+    QTemporaryDir configuration_;
+
+    void lancer(QProcess& programme, const QStringList& arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("LUMENREPOSE_DIR", donnees_.path());
+        env.insert("XDG_CONFIG_HOME", configuration_.path());
+        programme.setProcessEnvironment(env);
+        programme.start(LUMEN_EXECUTABLE, arguments);
+        QVERIFY(programme.waitForStarted());
+    }
+
+    void appuyer(const QString& fenetre, const QString& touche)
+    {
+        sortie_de("xdotool", {"windowfocus", "--sync", fenetre});
+        sortie_de("xdotool", {"key", "--clearmodifiers", touche});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display (the test command runs this on Xvfb)");
+        if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool missing");
+    }
+
+    void modes_d_affichage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("classe");  // the application title shows in the window's class
+        QTest::newRow("aucun argument") << QStringList{} << "lumenrepose";
+        QTest::newRow("/s") << QStringList{"/s"} << "Lumenrepose";
+        QTest::newRow("-s") << QStringList{"-s"} << "Lumenrepose";
+        QTest::newRow("/S majuscule") << QStringList{"/S"} << "lumenrepose";
+        QTest::newRow("s seul") << QStringList{"s"} << "lumenrepose";
+        QTest::newRow("/p 1234") << QStringList{"/p", "1234"} << "Lumenrepose";
+    }
+
+    void modes_d_affichage()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, classe);
+        QProcess programme;
+        lancer(programme, arguments);
+        const QString fenetre = attendre_fenetre("diaporama");
+        QVERIFY2(!fenetre.isEmpty(), "no window named diaporama");
+
+        const QString proprietes = sortie_de("xprop", {"-id", fenetre, "WM_CLASS"});
+        QVERIFY2(proprietes.endsWith("\"" + classe + "\""), qPrintable(proprietes));
+        // Borderless and covering the screen.
+        const QString geometrie = sortie_de("xdotool", {"getwindowgeometry", fenetre});
+        const QString ecran = sortie_de("xdotool", {"getdisplaygeometry"}).replace(' ', 'x');
+        QVERIFY2(geometrie.contains("Geometry: " + ecran), qPrintable(geometrie));
+
+        appuyer(fenetre, "Escape");
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 1);
+    }
+
+    void mode_configuration_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("/c:1234") << QStringList{"/c:1234"};
+        QTest::newRow("/c") << QStringList{"/c"};
+    }
+
+    void mode_configuration()
+    {
+        QFETCH(QStringList, arguments);
+        QProcess programme;
+        lancer(programme, arguments);
+        const QString fenetre = attendre_fenetre(QString::fromUtf8("Paramètres"));
+        QVERIFY2(!fenetre.isEmpty(), "no window named Paramètres");
+        QVERIFY(sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^diaporama$"}).isEmpty());
+
+        // A click on "Annuler" (240, 48, 75 × 25 in the dialog) closes it.
+        sortie_de("xdotool", {"mousemove", "--window", fenetre, "277", "60", "click", "1"});
+        QVERIFY(programme.waitForFinished(10000));
+        QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programme.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(Tlancement_programme)
+#include "test_lancement_programme.moc"

@@ -1,0 +1,26 @@
+#pragma once
+// A messagerie that records what routines would have shown, installed for the
+// lifetime of the object.
+#include <string>
+#include <vector>
+
+#include "platform/messagerie.h"
+
+class Tmessagerie_enregistreuse : public Tmessagerie {
+public:
+    Tmessagerie_enregistreuse() { precedente_ = definir_messagerie(this); }
+    ~Tmessagerie_enregistreuse() override { definir_messagerie(precedente_); }
+    void informer(const std::string& texte) override { messages.push_back(texte); }
+    bool confirmer(const std::string& texte) override
+    {
+        questions.push_back(texte);
+        return reponse;
+    }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    bool reponse = false;
+
+private:
+    Tmessagerie* precedente_ = nullptr;
+};
