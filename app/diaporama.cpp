@@ -1,45 +1,230 @@
 #include "app/diaporama.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
-#include <QKeyEvent>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "options/controles.h"
+#include "options/panneau_options.h"
+#include "platform/application.h"
+#include "platform/ecran_de_veille.h"
+#include "platform/temps_qt.h"
+#include "platform/texte_qt.h"
 #include "platform/touches.h"
+#include "settings/fichiers_reglages.h"
 
-Tdiapo::Tdiapo(const std::string& caractere, QWidget* parent) : QWidget(parent), caractere_(caractere)
+namespace {
+
+QLabel* etiquette(QWidget* parent, const char* nom, const QString& legende, int x, int y, const char* police,
+                  int hauteur_px)
 {
-    // The process ends at once: nothing is left to tear down once the
-    // settings are saved, and nested show loops need not unwind.
-    terminer = [](int code) {
-        std::fflush(nullptr);
-        std::_Exit(code);
-    };
+    auto* l = new QLabel(legende, parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    QFont f(QString::fromLatin1(police));
+    f.setPixelSize(hauteur_px);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, Qt::yellow);
+    l->setPalette(p);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+QListWidget* liste(QWidget* parent, const char* nom, const QString& element, QRect boite)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(QString::fromLatin1(nom));
+    l->addItem(element);
+    l->setGeometry(boite);
+    return l;
+}
+
+}  // namespace
+
+Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWidget* parent)
+    : QWidget(parent),
+      dependances_(std::move(dependances)),
+      temps_propre_(dependances_.temps ? nullptr : std::make_unique<Ttemps_qt>()),
+      temps_(dependances_.temps ? *dependances_.temps : *temps_propre_),
+      caractere_(caractere)
+{
+    if (!dependances_.position_souris) dependances_.position_souris = [] { return QCursor::pos(); };
+    if (!dependances_.placer_souris) dependances_.placer_souris = [](QPoint p) { QCursor::setPos(p); };
+    if (!dependances_.terminer)
+        dependances_.terminer = [](int code) {
+            // Nothing is left to tear down once the files are written, and
+            // nested show loops need not unwind.
+            std::fflush(nullptr);
+            std::_Exit(code);
+        };
+
     setObjectName(QStringLiteral("diapo"));
     setWindowTitle(QStringLiteral("diaporama"));
-    setWindowFlag(Qt::FramelessWindowHint);
+    setFocusPolicy(Qt::StrongFocus);
+    creer_controles();
+
+    // 1. Hints show after 200 ms and stay while the pointer is on the control.
+    // (Qt keeps a shown tool tip until the pointer leaves; the delay is the style's.)
+    // 2. Black.
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    couleur_fenetre(Qt::black);
+    // 3. The screen's size.
+    const QSize ecran = dependances_.ecran.isEmpty() ? QGuiApplication::primaryScreen()->geometry().size()
+                                                     : dependances_.ecran;
+    largeur_ecran_ = ecran.width();
+    hauteur_ecran_ = ecran.height();
+    resize(ecran);
+    // 4. 6.
+    index.vider();
+    ListBox_rep->clear();
+    ListBox_passee->clear();
+    // 5.
+    if (auto* l = findChild<QLabel*>(QStringLiteral("Label3")))
+        l->setText(qt_depuis_cp1252("param\xE8tre ligne de commande = <" + caractere_ + ">"));
+    // 7. Centred, borderless; every key is seen by the window first (eventFilter).
+    move((largeur_ecran_ - width()) / 2, (hauteur_ecran_ - height()) / 2);
+    setWindowFlag(Qt::FramelessWindowHint);
+    qApp->installEventFilter(this);
+    // 8.
+    derniere_touche = 0;
+    // 9. The screen saver as the system has it.
+    const Tetat_ecran_de_veille veille = lire_ecran_de_veille();
+    panneau->Label_etat->setText(veille.actif ? QStringLiteral("actif") : QStringLiteral("inactif"));
+    panneau->Label_etat->adjustSize();
+    panneau->Label_delai->setText(QString::number(veille.delai_secondes) + QStringLiteral(" s"));
+    panneau->Label_delai->adjustSize();
+    panneau->Edit1->setText(QString::number(veille.delai_secondes));
+    // 10.
+    arret = param_modifies = reinit_a_la_sortie = false;
+    souris.nb_tops = 0;
+    souris.t_prec = temps_.maintenant_ms();
+    nb_entrees_vues = 0;
+    idx_passee = -1;
+    // 11.
+    panneau->Panel1->hide();
+    panneau->Bevel1->setGeometry(panneau->CheckListBox_rep->geometry().adjusted(-1, -1, 1, 1));
+    panneau->Edit_rayon_rnd->setToolTip(panneau->Label9->toolTip());
+    panneau->Edit_nb_fouille->setToolTip(panneau->Label17->toolTip());
+    panneau->Edit_indice_non_aleatoire->setToolTip(panneau->Label18->toolTip());
+    panneau->Edit_vmax->setToolTip(panneau->Label10->toolTip());
+    ListBox_passee->hide();
+    ListBox_rep->hide();
+    curseur_visible(false);
+    Label4->hide();
+    mode_tirage = 1;
 
-    const QRect ecran = QGuiApplication::primaryScreen()->geometry();
-    largeur_ecran = ecran.width();
-    hauteur_ecran = ecran.height();
-    setGeometry(ecran);
-    setCursor(Qt::BlankCursor);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    Timer1->start();
 }
 
-void Tdiapo::quitter()
+Tdiapo::~Tdiapo()
 {
-    terminer(1);
+    qApp->removeEventFilter(this);
 }
 
-void Tdiapo::keyReleaseEvent(QKeyEvent* evenement)
+void Tdiapo::creer_controles()
 {
-    if (evenement->isAutoRepeat()) return;
-    derniere_touche = code_touche(evenement->key());
-    arret = true;
-    if (derniere_touche == touche::echap || derniere_touche == touche::q) quitter();
+    Image2 = new QLabel(this);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setGeometry(624, 8, 241, 129);
+    Image2->setScaledContents(true);
+    Label1 = etiquette(this, "Label1", QStringLiteral("lecture Base de donn\u00e9es image"), 24, 8, "Script", 35);
+    Label4 = etiquette(this, "Label4", QStringLiteral("Label4"), 23, 53, "Script", 24);
+    Label6 = etiquette(this, "Label6", QStringLiteral("Label6"), 23, 117, "Arial", 24);
+    Label_an = etiquette(this, "Label_an", QStringLiteral("ann\u00e9e"), 1546, 0, "Arial", 61);
+    Label_options = etiquette(this, "Label_options", QStringLiteral("options"), 1645, 63, "Arial", 20);
+    Label_mois = etiquette(this, "Label_mois", QStringLiteral("mois"), 1597, 113, "Arial", 53);
+    for (QLabel* l : {Label_an, Label_options, Label_mois}) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    ListBox_passee = liste(this, "ListBox_passee", QStringLiteral("images affich\u00e9es"), {8, 144, 657, 225});
+    ListBox_rep = liste(this, "ListBox_rep", QStringLiteral("R\u00e9pertoires"), {8, 376, 657, 249});
+    ListBox_rep_exclu = liste(this, "ListBox_rep_exclu", QStringLiteral("rep entier exclus"), {696, 64, 353, 121});
+    ListBox_rep_nom_fic_exclu =
+        liste(this, "ListBox_rep_nom_fic_exclu", QStringLiteral("rep + nf exclus"), {536, 192, 537, 209});
+    ListBox_fic_rep_crt = liste(this, "ListBox_fic_rep_crt",
+                                QStringLiteral("fichiers du rep courant \u00e0 afficher lin\u00e9airement"),
+                                {208, 64, 241, 265});
+    // Hidden lists: the program keeps their content itself.
+    for (QListWidget* l : {ListBox_rep_exclu, ListBox_rep_nom_fic_exclu, ListBox_fic_rep_crt}) l->hide();
+    panneau = std::make_unique<Tpanneau_options>(this, *this, ListBox_passee, ListBox_rep, Label_an);
+
+    // The panel's buttons that stand for keys or end the run.
+    connect(panneau->Panel_continuer, &Tpanneau_bouton::clic, this, [this] { Panel_continuer_clik(); });
+    connect(panneau->Button_close_param, &QPushButton::clicked, this, [this] { Panel_continuer_clik(); });
+    connect(panneau->Button_retour, &QPushButton::clicked, this, [this] { FormKeyUp(touche::gauche); });
+    connect(panneau->Button_avance, &QPushButton::clicked, this, [this] { FormKeyUp(touche::droite); });
+    connect(panneau->Button_quit, &QPushButton::clicked, this, [this] { Button_quitClick(); });
+}
+
+void Tdiapo::couleur_fenetre(const QColor& couleur)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, couleur);
+    setPalette(p);
+}
+
+void Tdiapo::curseur_visible(bool visible)
+{
+    if (visible)
+        unsetCursor();  // the cursor in force when the window was made
+    else
+        setCursor(Qt::BlankCursor);
+}
+
+void Tdiapo::FormActivate()
+{
+    if (deja_active_) return;
+    deja_active_ = true;
+    panneau->Label11->setText(panneau->Label11->text() + QStringLiteral(" 3.9"));
+    panneau->Label11->adjustSize();
+    ListBox_rep_exclu->clear();
+    ListBox_rep_nom_fic_exclu->clear();
+    panneau->fin_alerte_reinit();
+    charger_fichier_prm(liste_prm, chemin_fichier_prm());
+    panneau->CheckBox_grand_menu->setChecked(lire_booleen(liste_prm, "CheckBox_grand_menu.Checked", "false"));
+    panneau->afficher_petit_menu();
+    panneau->RadioGroup_filtre_dateClick();
+    panneau->Edit_contient->setToolTip(QString::fromUtf8(
+        "  le répertoire des images doit \n  contenir les mots suivants séparés par une virgule  "));
+    panneau->Edit_ne_contient_pas->setToolTip(QString::fromUtf8(
+        "  le répertoire des images ne doit pas  \n  contenir les mots suivants séparés par une virgule  "));
+}
+
+void Tdiapo::demarrer()
+{
+    // 12. Made visible, which activates it.
+    showFullScreen();
+    activateWindow();
+    // Keys go to the window, not to the first field of the hidden panel.
+    setFocus();
+    FormActivate();
+    // 13.
+    try {
+        sequence_demarrage();
+    } catch (const std::exception& e) {
+        montrer_erreur(e);
+        return;
+    }
+    // 14. The caption labels flush right, growing leftwards.
+    const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
+    for (auto [l, haut] : legendes) {
+        l->setText(QString());
+        l->adjustSize();
+        l->move(largeur_ecran_ - l->width(), haut);
+    }
+    // 15.
+    rejeu_historique = false;
 }

@@ -20,8 +20,7 @@ int main(int argc, char** argv)
     } else {
         if (titre_application(mode)) QCoreApplication::setApplicationName(QStringLiteral("Lumenrepose"));
         auto diapo = std::make_unique<Tdiapo>(caractere);
-        diapo->showFullScreen();
-        diapo->activateWindow();
+        diapo->demarrer();
         fenetre = std::move(diapo);
     }
     // The show ends the process itself; a loop that returns was closed.

@@ -117,8 +117,8 @@ void Twinparam::Button1Click(QObject*)
         ini.ecrire_texte(section, cle_texte, cp1252_depuis_qt(Edit1->text()));
         ini.ecrire_texte(section, cle_couleur, cp1252_depuis_qt(ComboBox1->currentText()));
     } catch (const erreur_lumen& e) {
-        // Reported here rather than by the application's handler so that the
-        // dialog surely stays open for another try or "Annuler".
+        // Caught here, since an exception must not unwind through Qt's signal
+        // code; shown in the error box, and the dialog stays open.
         montrer_erreur(e);
         return;
     }

@@ -47,3 +47,15 @@ std::string dossier_configuration()
     if (!dossier.empty()) return dossier;
     return joindre(dossier_personnel(), ".config");
 }
+
+std::string cle_chemin(const std::string& chemin)
+{
+#ifdef _WIN32
+    std::string cle = chemin;
+    for (char& c : cle)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return cle;
+#else
+    return chemin;
+#endif
+}

@@ -20,3 +20,7 @@ std::string dossier_donnees();
 std::string dans_donnees(std::string_view nom);
 // The per-user configuration folder: $XDG_CONFIG_HOME, else ~/.config.
 std::string dossier_configuration();
+
+// The form under which two paths are the same folder: as they are on Linux,
+// whose file systems tell "Photos" from "photos"; folded to upper case on Windows.
+std::string cle_chemin(const std::string& chemin);

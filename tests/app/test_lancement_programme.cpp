@@ -57,6 +57,22 @@ private:
 private slots:
     void initTestCase()
     {
+        // A collection already known: the show starts without any message box.
+        const QString photos = donnees_.path() + "/photos";
+        QDir().mkpath(photos);
+        QFile image(photos + "/a.jpg");
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write("\xFF\xD8\xFF");
+        image.close();
+        QFile racines(donnees_.path() + "/lumenrepose.rep");
+        QVERIFY(racines.open(QIODevice::WriteOnly));
+        racines.write((photos + "\r\n").toUtf8());
+        racines.close();
+        QFile historique(donnees_.path() + "/img_affichees.lst");
+        QVERIFY(historique.open(QIODevice::WriteOnly));
+        historique.write((photos + "/a.jpg\r\n").toUtf8());
+        historique.close();
+
         if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display (the test command runs this on Xvfb)");
         if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool missing");
     }

@@ -1,0 +1,82 @@
+// Loading and saving the settings, the root folders and the history.
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/diaporama.h"
+#include "options/controles.h"
+#include "options/panneau_options.h"
+#include "platform/dossier_donnees.h"
+#include "platform/erreurs.h"
+#include "platform/fichiers.h"
+#include "platform/texte_qt.h"
+#include "settings/controles_reglages_qt.h"
+#include "settings/fichiers_reglages.h"
+#include "settings/reglages.h"
+
+namespace {
+
+std::vector<Trepertoire_racine> racines_de(const Tliste_cochee& liste)
+{
+    std::vector<Trepertoire_racine> racines;
+    for (int i = 0; i < liste.count(); ++i) racines.push_back({cp1252_depuis_qt(liste.texte(i)), liste.coche(i)});
+    return racines;
+}
+
+}  // namespace
+
+void Tdiapo::charger_parametres()
+{
+    // 1, 2. Root folders, those gone announced and dropped.
+    auto racines = lire_repertoires_racine();
+    retirer_repertoires_absents(racines);
+    panneau->CheckListBox_rep->clear();
+    for (const auto& r : racines) panneau->CheckListBox_rep->ajouter(qt_depuis_cp1252(r.chemin), r.coche);
+    // 3, 4. The settings, given to their controls: their handlers run as for a user's edit.
+    charger_fichier_prm(liste_prm, chemin_fichier_prm());
+    Tcontroles_reglages_qt controles(this);
+    charger_reglages(liste_prm, controles, variables);
+    // 5.
+    Label_an->setVisible(panneau->CheckBox_af_an->isChecked());
+    // 6, 7. The history, or the invitation of a first start.
+    if (auto historique = lire_historique()) {
+        liste_passee = std::move(*historique);
+        ListBox_passee->clear();
+        for (const auto& p : liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
+        idx_passee = static_cast<int32_t>(liste_passee.size()) - 1;
+    } else {
+        panneau->Button_avec_sans_optionClick();
+        panneau->alerte_reinit();
+        Label6->setText(QString::fromUtf8(
+            "Il faut choisir un répertoire contenant des images ET quitter l'application pour la relancer\n\n"
+            "  en appuyant sur le  bouton ROUGE  [Enregistrer et quitter pour réinitialiser]"));
+        Label6->adjustSize();
+        Label6->move(panneau->Panel1->x() + 50, panneau->Panel1->y() - 150);
+        Label6->show();
+        Label6->repaint();
+    }
+    // 8.
+    if (index.toutes_img.nb_img() == 0) action_espace();
+}
+
+void Tdiapo::enregistrer_parametres()
+{
+    Label1->setText(QString::fromUtf8(" Sauvegarde des paramètres"));
+    Label1->adjustSize();
+    const std::string dossier = dossier_donnees();
+    if (!repertoire_existe(dossier) && creer_repertoire(dossier) != 0)
+        throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
+    ecrire_repertoires_racine(racines_de(*panneau->CheckListBox_rep));
+    // A field that holds no integer stops the save here: nothing after it is written.
+    Tcontroles_reglages_qt controles(this);
+    liste_prm = lignes_reglages(controles, variables);
+    enregistrer_fichier_prm(liste_prm, chemin_fichier_prm());
+    if (reinit_a_la_sortie) {
+        supprimer_fichier(chemin_fichier_rep_crt());
+    } else {
+        ecrire_historique(liste_passee);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The stored index: the folder list file, the file of 88-byte records and the
+// reset marker whose existence says that both files may be read back.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "index/toutes_img.h"
+
+inline constexpr std::string_view nom_fichier_index = "toutes_img._nf";
+inline constexpr std::string_view nom_liste_repertoires = "toutes_img_ListBox_rep.dat";
+inline constexpr std::string_view nom_marqueur_reinit = "effacez_moi_pour_reinitialiser.___";
+
+// The three files inside the data folder dossier.
+std::string chemin_fichier_index(const std::string& dossier);
+std::string chemin_liste_repertoires(const std::string& dossier);
+std::string chemin_marqueur(const std::string& dossier);
+
+bool marqueur_existe(const std::string& dossier);
+// The marker and both index files: the stored index may be read back.
+bool index_enregistre_present(const std::string& dossier);
+// An empty file; raises erreur_es (a missing data folder gives the system's error).
+void creer_marqueur(const std::string& dossier);
+// A missing marker is no error; any other failure raises erreur_es.
+void supprimer_marqueur(const std::string& dossier);
+
+// One record: numero_rep (32 bits, little-endian), the name's length (0 to 80),
+// the name's bytes then zeros up to offset 84, three zero bytes.
+inline constexpr std::size_t taille_enregistrement = 88;
+void encoder_enregistrement(int32_t numero_rep, std::string_view nom_fic, unsigned char* enregistrement);
+
+// Writes the folder list and the records, then creates the marker. With no
+// image it only deletes the marker and leaves older files as they are.
+void enregistrer_index(const Tindex_images& index, const std::string& dossier);
+// Replaces index with the stored one. A file that cannot be read or that is
+// damaged leaves index empty, deletes the marker (so that the next start
+// builds again) and raises erreur_es.
+void charger_index(Tindex_images& index, const std::string& dossier);

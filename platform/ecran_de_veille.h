@@ -1,0 +1,11 @@
+#pragma once
+// The system's screen saver: whether it is active and its time-out, read from
+// the X server; elsewhere "inactive" and the last time-out set.
+struct Tetat_ecran_de_veille {
+    bool actif = false;
+    int delai_secondes = 0;
+};
+
+Tetat_ecran_de_veille lire_ecran_de_veille();
+// False when the platform has no screen saver to tell.
+bool definir_delai_ecran_de_veille(int secondes);

@@ -1,0 +1,34 @@
+#pragma once
+// The files of the data folder that keep the settings, the root folders and
+// the history from one run to the next.
+#include <optional>
+#include <string>
+#include <vector>
+
+std::string chemin_fichier_prm();      // lumenrepose_var.prm
+std::string chemin_fichier_rep();      // lumenrepose.rep
+std::string chemin_fichier_repflag();  // lumenrepose.repflag
+std::string chemin_historique();       // img_affichees.lst
+std::string chemin_fichier_rep_crt();  // image_rep_crt.txt
+
+inline constexpr int nb_max_passees = 300;
+
+struct Trepertoire_racine {
+    std::string chemin;
+    bool coche = true;
+};
+
+// The root folders with their ticks: none without the list file; every one
+// ticked without the flags file, else ticked where its line reads "true".
+std::vector<Trepertoire_racine> lire_repertoires_racine();
+// Drops the roots that no longer exist, each announced by its position,
+// two spaces, its path and "  n'existe pas...".
+void retirer_repertoires_absents(std::vector<Trepertoire_racine>& racines);
+// The list file, then the flags file.
+void ecrire_repertoires_racine(const std::vector<Trepertoire_racine>& racines);
+
+// The last nb_max_passees lines of the history, or nothing when there is no
+// history file or it is empty.
+std::optional<std::vector<std::string>> lire_historique();
+// The last nb_max_passees entries, oldest first.
+void ecrire_historique(const std::vector<std::string>& passees);

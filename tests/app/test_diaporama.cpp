@@ -1,0 +1,271 @@
+// The show window from its creation to its exit, on a virtual clock, with a
+// data folder of its own and message boxes recorded instead of shown.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <optional>
+
+#include "app/diaporama.h"
+#include "commun/dossier_temporaire.h"
+#include "commun/messagerie_enregistreuse.h"
+#include "options/controles.h"
+#include "options/panneau_options.h"
+#include "platform/application.h"
+#include "platform/temps.h"
+
+namespace {
+
+// A show window with everything it takes from the world under the test's hand.
+struct Tbanc {
+    Tdossier_temporaire donnees;
+    Ttemps_virtuel temps;
+    Tmessagerie_enregistreuse boites;
+    QPoint souris{0, 0};
+    std::optional<int> code_sortie;
+    std::unique_ptr<Tdiapo> diapo;
+
+    Tbanc() { qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(donnees.chemin())); }
+
+    Tdiapo& creer()
+    {
+        Tdependances_diapo d;
+        d.temps = &temps;
+        d.position_souris = [this] { return souris; };
+        d.placer_souris = [this](QPoint p) { souris = p; };
+        d.terminer = [this](int code) {
+            if (!code_sortie) code_sortie = code;
+        };
+        d.ecran = QSize(1920, 1080);
+        code_sortie.reset();
+        diapo = std::make_unique<Tdiapo>("s", std::move(d));
+        return *diapo;
+    }
+    Tdiapo& demarrer()
+    {
+        creer().demarrer();
+        return *diapo;
+    }
+    std::string fichier(const char* nom) const { return donnees.lire(nom); }
+    bool existe(const char* nom) const { return QFileInfo::exists(QString::fromStdString(donnees / nom)); }
+};
+
+QRect geometrie(QWidget* w)
+{
+    return w->geometry();
+}
+
+}  // namespace
+
+class Tdiaporama_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void premier_demarrage_sur_un_dossier_vide()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.index.toutes_img.nb_img(), 0);
+        QVERIFY(std::find(b.boites.messages.begin(), b.boites.messages.end(),
+                          "    aucune image retenue, dans les Options, changer les filtres          ") !=
+                b.boites.messages.end());
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QCOMPARE(d.panneau->Button_avec_sans_option->text(), QString::fromUtf8("moins d'options"));
+        QVERIFY(d.Label6->isVisible());
+        QVERIFY(d.Label6->text().startsWith(QString::fromUtf8("Il faut choisir un répertoire")));
+        QVERIFY(d.param_modifies);  // the defaults 3 and 4 differ from their fields' design values
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
+        QCOMPARE(d.panneau->Label11->text(), QStringLiteral("Lumenrepose 3.9"));
+
+        d.FormKeyUp(27);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        const std::string prm = b.fichier("lumenrepose_var.prm");
+        QCOMPARE(std::count(prm.begin(), prm.end(), '\n'), 38);
+        QVERIFY(prm.find("nb_fouille = 3\r\n") != std::string::npos);
+        QVERIFY(prm.find("indice_non_aleatoire = 4\r\n") != std::string::npos);
+        QVERIFY(prm.find("CheckBox_rnd.Checked = true\r\n") != std::string::npos);
+        QVERIFY(b.existe("img_affichees.lst"));
+        QVERIFY(b.existe("lumenrepose.rep"));
+    }
+
+    void sans_dossier_de_donnees_l_erreur_arrete_le_demarrage()
+    {
+        Tbanc b;
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees / "absent"));
+        Tdiapo& d = b.demarrer();
+        QVERIFY(std::find(b.boites.messages.begin(), b.boites.messages.end(), "Erreur E/S 2") != b.boites.messages.end());
+        QVERIFY(d.panneau->Panel1->isVisible());  // opened by the load, left open
+        QVERIFY(d.Label6->isVisible());
+        // Keys still work.
+        d.FormKeyUp(81);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    void le_demarrage_suivant_recharge_l_index_stocke()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/2014-05-12 Avignon/a.jpg", "photos/2014-05-12 Avignon/b.JPG", "photos/scan.bmp",
+                         "photos/notes.txt"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.index.toutes_img.nb_img(), 3);
+        QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
+        QCOMPARE(b.fichier("toutes_img._nf").size(), std::size_t(3 * 88));
+        QVERIFY(!d.panneau->Panel1->isVisible());
+
+        // A new photo is not seen: the stored index is used.
+        b.donnees.fichier("photos/c.jpg");
+        Tdiapo& d2 = b.demarrer();
+        QCOMPARE(d2.index.toutes_img.nb_img(), 3);
+        QCOMPARE(d2.index.repertoires.nb(), 2);
+    }
+
+    void une_racine_disparue_est_annoncee_et_retiree()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg"});
+        b.donnees.fichier("lumenrepose.rep",
+                          b.donnees / "perdu1" + "\r\n" + b.donnees / "perdu2" + "\r\n" + b.donnees / "photos" + "\r\n");
+        b.donnees.fichier("lumenrepose.repflag", "true\r\nfalse\r\ntrue\r\nfalse\r\n");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(b.boites.messages[0], "0  " + b.donnees / "perdu1" + "  n'existe pas...");
+        QCOMPARE(b.boites.messages[1], "0  " + b.donnees / "perdu2" + "  n'existe pas...");
+        QCOMPARE(d.panneau->CheckListBox_rep->count(), 1);
+        QVERIFY(d.panneau->CheckListBox_rep->coche(0));
+        QCOMPARE(d.index.toutes_img.nb_img(), 1);
+    }
+
+    void un_entier_stocke_illisible_arrete_le_demarrage()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.donnees.fichier("lumenrepose_var.prm", "dt0_a = 1000\r\ndt1_a = deux\r\n");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(b.boites.messages.back(), std::string("'deux' n'est pas une valeur enti\xE8re correcte"));
+        QCOMPARE(d.index.toutes_img.nb_img(), 0);  // the start-up ended before the index
+        QVERIFY(!b.existe("toutes_img._nf"));
+        QTest::keyRelease(&d, Qt::Key_Escape);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    void l_action_reinitialiser()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg", "photos/b.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.donnees.fichier("img_affichees.lst", "ancienne\r\n");
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("img_affichees.lst", "ancienne\r\n");  // the start after a walk removes it
+        b.donnees.fichier("image_rep_crt.txt", "x\r\n");
+        d.liste_passee = {"nouvelle"};
+        d.panneau->aPanel_sauve_param_et_BD0_et_quitter->cliquer();
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
+        QVERIFY(!b.existe("image_rep_crt.txt"));
+        QCOMPARE(b.fichier("img_affichees.lst"), std::string("ancienne\r\n"));
+        QVERIFY(b.existe("lumenrepose_var.prm"));
+    }
+
+    void dispositions_du_panneau_sur_1920_par_1080()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.donnees.fichier("img_affichees.lst", "x\r\n");
+        Tdiapo& d = b.demarrer();
+        QVERIFY(!d.panneau->Panel1->isVisible());
+        d.FormKeyUp(32);
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QCOMPARE(d.mode_tirage, 0);
+        QCOMPARE(geometrie(d.panneau->Panel1), QRect(459, 1029, 1001, 39));
+        d.panneau->Button_avec_sans_option->click();
+        QCOMPARE(geometrie(d.panneau->Panel1), QRect(110, 814, 1700, 254));
+        d.panneau->Button_param_avancer->click();
+        QCOMPARE(d.panneau->Panel3->pos(), QPoint(1273, 267));
+        QCOMPARE(d.panneau->Panel2->pos(), QPoint(1019, 267));
+        // Space again: everything folds away, compact layout.
+        d.FormKeyUp(32);
+        QVERIFY(!d.panneau->Panel1->isVisible());
+        QVERIFY(!d.panneau->Panel3->isVisible());
+        QCOMPARE(d.mode_tirage, 1);
+        QCOMPARE(d.panneau->Button_avec_sans_option->text(), QStringLiteral("options"));
+    }
+
+    void la_surveillance_de_la_souris_data()
+    {
+        QTest::addColumn<QPoint>("deplacement");
+        QTest::addColumn<int>("intervalle_ms");
+        QTest::addColumn<bool>("panneau_ouvert");
+        QTest::addColumn<bool>("fin");
+        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << true;
+        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false;
+        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false;
+        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false;
+        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false;
+    }
+
+    void la_surveillance_de_la_souris()
+    {
+        QFETCH(QPoint, deplacement);
+        QFETCH(int, intervalle_ms);
+        QFETCH(bool, panneau_ouvert);
+        QFETCH(bool, fin);
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.donnees.fichier("img_affichees.lst", "x\r\n");
+        Tdiapo& d = b.demarrer();
+        d.Timer1->stop();  // ticks are driven by the test
+        if (panneau_ouvert) d.FormKeyUp(32);
+        QCOMPARE(d.panneau->Panel1->isVisible(), panneau_ouvert);
+
+        // The first tick never ends the run, whatever the pointer did.
+        b.souris = QPoint(5000, 0);
+        d.Timer1Timer();
+        QVERIFY(!b.code_sortie);
+        b.temps.avancer_ms(intervalle_ms);
+        b.souris += deplacement;
+        d.Timer1Timer();
+        QCOMPARE(b.code_sortie.has_value(), fin);
+    }
+
+    void une_touche_dans_un_champ_ne_fait_rien()
+    {
+        Tbanc b;
+        b.donnees.arbre({"photos/a.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        Tdiapo& d = b.demarrer();
+        QApplication::setActiveWindow(&d);
+        d.panneau->Edit_contient->setFocus();
+        QTest::keyRelease(d.panneau->Edit_contient, Qt::Key_Escape);
+        QVERIFY(!b.code_sortie);
+        d.panneau->Edit_contient->clearFocus();
+        d.panneau->Panel1->setFocus();
+        QTest::keyRelease(&d, Qt::Key_Escape);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    void quitter_par_le_bouton_demande_confirmation()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        b.boites.reponse = false;
+        d.panneau->Button_quit->click();
+        QCOMPARE(b.boites.questions.back(), std::string("\n     Quitter ?"));
+        QVERIFY(!b.code_sortie);
+        QCOMPARE(b.souris, QPoint(960, 540));
+        b.boites.reponse = true;
+        d.panneau->Button_quit->click();
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Tapplication application(argc, argv);
+    Tdiaporama_test test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_diaporama.moc"

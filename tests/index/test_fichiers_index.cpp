@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "commun/dossier_temporaire.h"
+#include "index/fichiers_index.h"
+#include "platform/erreurs.h"
+#include "platform/fichiers.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::string enregistrement(int32_t numero_rep, const std::string& nom)
+{
+    std::string r(taille_enregistrement, '\0');
+    encoder_enregistrement(numero_rep, nom, reinterpret_cast<unsigned char*>(r.data()));
+    return r;
+}
+
+const std::string nom_95 = std::string(40, 'a') + std::string(40, 'b') + std::string(15, 'c');
+
+// 2500 images over 300 folders, the eighth one with a name of 95 characters.
+Tindex_images index_de_2500()
+{
+    Tindex_images index;
+    for (int k = 0; k < 2500; ++k) {
+        const int32_t p = index.repertoires.position("/photos/" + std::to_string(k % 300));
+        index.toutes_img.ajouter(p, k == 7 ? nom_95 : "IMG_" + std::to_string(k) + ".JPG");
+    }
+    return index;
+}
+
+}  // namespace
+
+TEST(enregistrer_index, enregistrements_de_88_octets_et_rechargement)
+{
+    Tdossier_temporaire d;
+    const Tindex_images index = index_de_2500();
+    enregistrer_index(index, d.chemin());
+
+    EXPECT_TRUE(marqueur_existe(d.chemin()));
+    EXPECT_EQ(fs::file_size(chemin_marqueur(d.chemin())), 0u);
+    const std::string octets = d.lire(nom_fichier_index);
+    ASSERT_EQ(octets.size(), 220000u);
+    EXPECT_EQ(octets.substr(0, 88), "\0\0\0\0\x09IMG_0.JPG"s + std::string(71, '\0') + "\0\0\0"s);
+    // numero_rep little-endian: folder 258 is 02 01 00 00.
+    EXPECT_EQ(octets.substr(258 * 88, 88), "\x02\x01\0\0\x0BIMG_258.JPG"s + std::string(69, '\0') + "\0\0\0"s);
+    EXPECT_EQ(octets.substr(7 * 88, 88), "\x07\0\0\0\x50"s + nom_95.substr(0, 80) + "\0\0\0"s);
+    EXPECT_EQ(octets.substr(2499 * 88, 88), enregistrement(99, "IMG_2499.JPG"));
+
+    std::string liste;
+    for (int p = 0; p < 300; ++p) liste += "/photos/" + std::to_string(p) + "\r\n";
+    EXPECT_EQ(d.lire(nom_liste_repertoires), liste);
+
+    // Reloaded over an index that held something else.
+    Tindex_images relu;
+    relu.repertoires.position("/ailleurs");
+    relu.toutes_img.ajouter(0, "autre.jpg");
+    charger_index(relu, d.chemin());
+    ASSERT_EQ(relu.toutes_img.nb_img(), 2500);
+    EXPECT_EQ(relu.toutes_img.capacite(), 3000);
+    EXPECT_EQ(relu.repertoires.items(), index.repertoires.items());
+    for (int32_t k = 0; k < 2500; ++k) {
+        ASSERT_EQ(relu.toutes_img.numero_rep(k), index.toutes_img.numero_rep(k)) << k;
+        ASSERT_EQ(relu.toutes_img.nom_fic(k), index.toutes_img.nom_fic(k)) << k;
+    }
+    EXPECT_EQ(relu.toutes_img.nom_fic(7), nom_95.substr(0, 80));
+}
+
+TEST(charger_index, fichier_vide_et_derniere_ligne_sans_fin)
+{
+    Tdossier_temporaire d;
+    ecrire_fichier(chemin_liste_repertoires(d.chemin()), "/a\r\n");
+    ecrire_fichier(chemin_fichier_index(d.chemin()), "");
+    ecrire_fichier(chemin_marqueur(d.chemin()), "");
+    Tindex_images index;
+    charger_index(index, d.chemin());
+    EXPECT_EQ(index.toutes_img.nb_img(), 0);
+    EXPECT_EQ(index.toutes_img.capacite(), 0);
+
+    ecrire_fichier(chemin_liste_repertoires(d.chemin()), "/a\r\n/b");
+    ecrire_fichier(chemin_fichier_index(d.chemin()), enregistrement(1, "x.jpg") + enregistrement(0, "y.jpg"));
+    charger_index(index, d.chemin());
+    EXPECT_EQ(index.repertoires.items(), (std::vector<std::string>{"/a", "/b"}));
+    ASSERT_EQ(index.toutes_img.nb_img(), 2);
+    EXPECT_EQ(index.chemin_image(0), "/b/x.jpg");
+    EXPECT_EQ(index.chemin_image(1), "/a/y.jpg");
+    EXPECT_TRUE(marqueur_existe(d.chemin()));
+}
+
+TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
+{
+    struct Cas {
+        const char* quoi;
+        std::optional<std::string> liste;
+        std::string enregistrements;
+        std::string message;
+    };
+    const std::string bon = enregistrement(0, "a.jpg");
+    std::string longueur_81 = bon;
+    longueur_81[4] = 81;
+    const Cas cas[] = {
+        {"tronqué", "/a\r\n/b\r\n", bon + bon.substr(0, 40), "Lecture au-del\xE0 de la fin du fichier"},
+        {"nom trop long", "/a\r\n/b\r\n", bon + longueur_81,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 1 a un nom de 81 caract\xE8res"},
+        {"dossier négatif", "/a\r\n/b\r\n", enregistrement(-1, "a.jpg"),
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire -1, la liste en compte 2"},
+        {"dossier hors liste", "/a\r\n/b\r\n", bon + enregistrement(2, "b.jpg"),
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 1 d\xE9signe le r\xE9pertoire 2, la liste en compte 2"},
+        {"liste vide", "", bon,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire 0, la liste en compte 0"},
+        {"liste absente", std::nullopt, bon, "Erreur E/S " + std::to_string(ENOENT)},
+    };
+    for (const Cas& c : cas) {
+        Tdossier_temporaire d;
+        if (c.liste) ecrire_fichier(chemin_liste_repertoires(d.chemin()), *c.liste);
+        ecrire_fichier(chemin_fichier_index(d.chemin()), c.enregistrements);
+        creer_marqueur(d.chemin());
+        Tindex_images index = index_de_2500();
+        try {
+            charger_index(index, d.chemin());
+            ADD_FAILURE() << c.quoi << ": pas d'erreur";
+        } catch (const erreur_es& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.quoi;
+        }
+        EXPECT_FALSE(marqueur_existe(d.chemin())) << c.quoi;
+        EXPECT_EQ(index.toutes_img.nb_img(), 0) << c.quoi;
+        EXPECT_EQ(index.toutes_img.capacite(), 0) << c.quoi;
+        EXPECT_EQ(index.repertoires.nb(), 0) << c.quoi;
+    }
+}
+
+TEST(enregistrer_index, sans_image_supprime_le_marqueur_et_laisse_les_anciens_fichiers)
+{
+    Tdossier_temporaire d;
+    ecrire_fichier(chemin_liste_repertoires(d.chemin()), "/ancien\r\n");
+    ecrire_fichier(chemin_fichier_index(d.chemin()), enregistrement(0, "vieux.jpg"));
+    creer_marqueur(d.chemin());
+
+    enregistrer_index(Tindex_images{}, d.chemin());
+    EXPECT_FALSE(marqueur_existe(d.chemin()));
+    EXPECT_EQ(d.lire(nom_liste_repertoires), "/ancien\r\n");
+    EXPECT_EQ(d.lire(nom_fichier_index), enregistrement(0, "vieux.jpg"));
+}
+
+TEST(enregistrer_index, ecriture_impossible_erreur_sans_marqueur)
+{
+    Tdossier_temporaire d;
+    const Tindex_images index = index_de_2500();
+    try {
+        enregistrer_index(index, d / "absent");
+        ADD_FAILURE() << "pas d'erreur";
+    } catch (const erreur_es& e) {
+        EXPECT_EQ(e.code(), ENOENT);
+    }
+
+    // The folder list written, the records not: the marker must not stay to vouch for them.
+    creer_marqueur(d.chemin());
+    fs::create_directory(chemin_fichier_index(d.chemin()));
+    EXPECT_THROW(enregistrer_index(index, d.chemin()), erreur_es);
+    EXPECT_FALSE(marqueur_existe(d.chemin()));
+    EXPECT_FALSE(index_enregistre_present(d.chemin()));
+}

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "commun/dossier_temporaire.h"
+#include "index/fichiers_index.h"
+#include "index/filtres.h"
+#include "index/scan.h"
+#include "platform/erreurs.h"
+
+namespace fs = std::filesystem;
+using chemins = std::vector<std::string>;
+
+namespace {
+
+// A virtual clock that also counts the event-loop rounds asked of it.
+class Ttemps_compte : public Ttemps_virtuel {
+public:
+    void traiter_messages() override
+    {
+        ++nb_traitements;
+        Ttemps_virtuel::traiter_messages();
+    }
+    int nb_traitements = 0;
+};
+
+// Everything a build needs, with default filters, a photo tree and a data folder.
+struct Tbanc {
+    Tdossier_temporaire photos;
+    Tdossier_temporaire donnees;
+    Texclusions exclusions;
+    Tselection selection{Tfiltres{}, exclusions};
+    Tindex_images index;
+    bool arret = false;
+    int32_t nb_entrees_vues = 0;
+    Ttemps_compte temps;
+    std::vector<int32_t> progressions;
+    std::function<void(int32_t)> a_chaque_progression = [](int32_t) {};
+
+    int64_t construire(const std::vector<Tracine>& racines, bool recursif = true)
+    {
+        auto progression = [this](int32_t n) {
+            progressions.push_back(n);
+            a_chaque_progression(n);
+        };
+        return construire_index(racines, {selection, index, recursif, arret, nb_entrees_vues, temps, progression},
+                                donnees.chemin());
+    }
+    int64_t construire_racine(const std::string& racine, bool recursif = true)
+    {
+        return construire({{racine, true}}, recursif);
+    }
+    chemins images() const
+    {
+        chemins c;
+        for (int32_t k = 0; k < index.toutes_img.nb_img(); ++k) c.push_back(index.chemin_image(k));
+        return c;
+    }
+};
+
+// The ".jpg" files under rep as a depth-first walk in the system's own
+// listing order finds them.
+void images_attendues(const fs::path& rep, bool recursif, chemins& sortie)
+{
+    for (const auto& e : fs::directory_iterator(rep)) {
+        if (e.is_directory()) {
+            if (recursif) images_attendues(e.path(), recursif, sortie);
+        } else if (e.path().extension() == ".jpg") {
+            sortie.push_back(e.path().string());
+        }
+    }
+}
+
+}  // namespace
+
+TEST(est_image, regle_du_nom_puis_taille_non_nulle)
+{
+    Tdossier_temporaire d;
+    const std::map<std::string, bool> fichiers = {
+        {"X.JPG.TXT", true}, {"A.JPGS", true},  {"scan.bmp", true},    {"a.Jpg", true},
+        {"b.bMp", true},     {"a..jpg", true},  {"B.JPEG", false},     {"vacances.jpeg", false},
+        {".hidden.jpg", false}, {"..jpg", false}, {"JPG", false},      {"x.jp", false},
+        {"xjpg.png", false},
+    };
+    for (const auto& [nom, attendu] : fichiers) d.fichier(nom, "1");
+    d.fichier("photo.JPG", "");
+    d.fichier("dossier.jpg/dedans.txt", "contenu");
+    fs::create_symlink(d / "scan.bmp", d / "lien.jpg");
+    fs::create_symlink(d / "absent", d / "casse.jpg");
+
+    std::map<std::string, bool> attendus = fichiers;
+    attendus.insert({{"photo.JPG", false}, {"dossier.jpg", false}, {"lien.jpg", true}, {"casse.jpg", false}});
+    std::map<std::string, bool> vus;
+    lister_repertoire(d.chemin(), [&](const Tentree_listee& e) {
+        if (e.nom() != "." && e.nom() != "..") vus[e.nom()] = est_image(e);
+        return true;
+    });
+    EXPECT_EQ(vus, attendus);
+}
+
+TEST(construire_index, ordre_de_listage_en_profondeur_recursif_ou_non)
+{
+    Tbanc b;
+    b.photos.arbre({"r/a.jpg", "r/b.jpg", "r/s1/c.jpg", "r/s1/t/d.jpg", "r/s1/f.jpg", "r/s2/e.jpg", "r/notes.txt",
+                    "r/s3/", "r/x.jpg", "r/y.jpg", "r/z.jpg", "r/s2/u/v/w/g.jpg"});
+    const fs::path racine = b.photos / "r";
+
+    for (const bool recursif : {true, false}) {
+        chemins attendues;
+        images_attendues(racine, recursif, attendues);
+        b.construire_racine(racine.string(), recursif);
+        EXPECT_EQ(b.images(), attendues) << recursif;
+
+        // One folder list item per folder, in the order of its first image.
+        chemins dossiers;
+        for (const auto& c : attendues) {
+            const std::string dossier = fs::path(c).parent_path().string();
+            if (std::find(dossiers.begin(), dossiers.end(), dossier) == dossiers.end()) dossiers.push_back(dossier);
+        }
+        EXPECT_EQ(b.index.repertoires.items(), dossiers) << recursif;
+    }
+    EXPECT_EQ(b.index.toutes_img.nb_img(), 5);  // the root's own images only
+}
+
+TEST(construire_index, racines_non_cochees_absentes_ou_vides_passees)
+{
+    Tbanc b;
+    b.photos.arbre({"r1/a.jpg", "r2/b.jpg", "fichier.jpg"});
+    b.donnees.fichier(std::string(nom_marqueur_reinit), "");
+    std::optional<bool> marqueur_pendant;
+    b.temps.planifier(0, [&] { marqueur_pendant = marqueur_existe(b.donnees.chemin()); });
+    b.arret = true;  // left over from before: a build starts afresh
+
+    b.construire({{b.photos / "absent", true},
+                  {b.photos / "r1", false},
+                  {"", true},
+                  {b.photos / "fichier.jpg", true},
+                  {b.photos / "r2", true}});
+    EXPECT_EQ(b.images(), chemins{b.photos / "r2/b.jpg"});
+    EXPECT_EQ(marqueur_pendant, false);
+    EXPECT_TRUE(marqueur_existe(b.donnees.chemin()));
+
+    // Nothing checked: nothing retained, the marker still created.
+    fs::remove(chemin_marqueur(b.donnees.chemin()));
+    b.construire({{b.photos / "r1", false}});
+    EXPECT_EQ(b.index.toutes_img.nb_img(), 0);
+    EXPECT_EQ(b.index.repertoires.nb(), 0);
+    EXPECT_TRUE(marqueur_existe(b.donnees.chemin()));
+}
+
+TEST(construire_index, progression_tous_les_200_sans_tour_de_messages_par_entree)
+{
+    Tbanc b;
+    for (int i = 0; i < 449; ++i) b.photos.fichier("r/" + std::to_string(i) + ".jpg");
+    b.nb_entrees_vues = 150;  // counted since the window was created, not per build
+
+    b.construire_racine(b.photos / "r");
+    // 449 files, "." and "..".
+    EXPECT_EQ(b.nb_entrees_vues, 150 + 451);
+    EXPECT_EQ(b.progressions, (std::vector<int32_t>{200, 400, 600}));
+    EXPECT_EQ(b.index.toutes_img.nb_img(), 449);
+    // The clock did not move: no event-loop round was due during the walk.
+    EXPECT_LT(b.temps.nb_traitements, 5);
+}
+
+TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_marqueur)
+{
+    Tbanc b;
+    for (int i = 0; i < 300; ++i) b.photos.fichier("r1/" + std::to_string(i) + ".jpg");
+    b.photos.fichier("r2/dernier.jpg");
+    // A key released 20 ms into the build; the walk reaches 200 entries by then.
+    b.temps.planifier(20, [&] { b.arret = true; });
+    b.a_chaque_progression = [&](int32_t) { b.temps.avancer_ms(20); };
+
+    b.construire({{b.photos / "r1", true}, {b.photos / "r2", true}});
+
+    int images_des_200_premieres = 0, vues = 0;
+    lister_repertoire(b.photos / "r1", [&](const Tentree_listee& e) {
+        if (est_image(e)) ++images_des_200_premieres;
+        return ++vues < 200;
+    });
+    EXPECT_TRUE(b.arret);
+    EXPECT_EQ(b.nb_entrees_vues, 200);
+    EXPECT_EQ(b.index.toutes_img.nb_img(), images_des_200_premieres);
+    EXPECT_EQ(b.index.repertoires.items(), chemins{b.photos / "r1"});
+    EXPECT_TRUE(marqueur_existe(b.donnees.chemin()));
+}
+
+TEST(construire_index, liens_suivis_sans_boucler)
+{
+    Tbanc b;
+    b.photos.arbre({"r/a.jpg", "r/s/b.jpg", "autre/c.jpg"});
+    fs::create_directory_symlink(b.photos / "r", b.photos / "r/s/boucle");
+    fs::create_directory_symlink(".", b.photos / "r/s/ici");
+    fs::create_directory_symlink(b.photos / "autre", b.photos / "r/s/frere");
+    fs::create_symlink(b.photos / "r/a.jpg", b.photos / "r/lien.jpg");
+
+    b.construire_racine(b.photos / "r");
+    chemins vues = b.images();
+    std::sort(vues.begin(), vues.end());
+    EXPECT_EQ(vues, (chemins{b.photos / "r/a.jpg", b.photos / "r/lien.jpg", b.photos / "r/s/b.jpg",
+                             b.photos / "r/s/frere/c.jpg"}));
+}
+
+TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_leur_sous_arbre)
+{
+    Tbanc b;
+    b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/a\nb.jpg", "r/c\rd/e.jpg", "r/日本.jpg", "r/日本/f.jpg",
+                    "r/\xff.jpg", "r/sous/g.jpg"});
+
+    EXPECT_EQ(b.construire_racine(b.photos / "r"), 5);
+    chemins vues = b.images();
+    std::sort(vues.begin(), vues.end());
+    EXPECT_EQ(vues, (chemins{b.photos / "r/No\xEBl.jpg", b.photos / "r/ok.jpg", b.photos / "r/sous/g.jpg"}));
+}
+
+TEST(construire_index, marqueur_impossible_a_creer)
+{
+    Tbanc b;
+    b.photos.arbre({"r/a.jpg"});
+    try {
+        construire_index({{b.photos / "r", true}},
+                         {b.selection, b.index, true, b.arret, b.nb_entrees_vues, b.temps}, b.donnees / "absent");
+        FAIL() << "pas d'erreur";
+    } catch (const erreur_es& e) {
+        EXPECT_EQ(e.code(), ENOENT);
+        EXPECT_EQ(std::string(e.what()), "Erreur E/S " + std::to_string(ENOENT));
+    }
+}

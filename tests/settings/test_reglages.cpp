@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "commun/dossier_temporaire.h"
+#include "commun/messagerie_enregistreuse.h"
+#include "platform/fichiers.h"
+#include "settings/fichiers_reglages.h"
+#include "settings/reglages.h"
+
+namespace {
+
+// Controls as plain values; the radio groups clamp like the real ones (six
+// items for every group here, which is enough for the rows under test).
+class Tcontroles_faux : public Tcontroles_reglages {
+public:
+    std::string texte(std::string_view c) const override
+    {
+        auto it = textes.find(std::string(c));
+        return it == textes.end() ? std::string() : it->second;
+    }
+    void definir_texte(std::string_view c, const std::string& t) override { textes[std::string(c)] = t; }
+    int index_radio(std::string_view c) const override { return radios.at(std::string(c)); }
+    void definir_index_radio(std::string_view c, int i) override { radios[std::string(c)] = std::clamp(i, -1, 5); }
+    bool coche(std::string_view c) const override { return cases.at(std::string(c)); }
+    void definir_coche(std::string_view c, bool v) override { cases[std::string(c)] = v; }
+
+    std::map<std::string, std::string> textes;
+    std::map<std::string, int> radios;
+    std::map<std::string, bool> cases;
+};
+
+}  // namespace
+
+TEST(table_reglages, trente_huit_cles_uniques_dans_l_ordre_d_ecriture)
+{
+    const auto table = table_reglages();
+    ASSERT_EQ(table.size(), 38u);
+    EXPECT_EQ(table.front().cle, "rep_album_A.Caption");
+    EXPECT_EQ(table[13].cle, "_haut");
+    EXPECT_EQ(table[20].cle, "Rdg1.ItemIndex");
+    EXPECT_EQ(table.back().cle, "CheckBox_grand_menu.Checked");
+    std::set<std::string_view> cles;
+    for (const auto& l : table) {
+        EXPECT_TRUE(cles.insert(l.cle).second) << l.cle;
+        EXPECT_EQ(l.genre == Tgenre_reglage::entier, l.variable != nullptr) << l.cle;
+    }
+}
+
+TEST(reglages, sans_fichier_les_defauts_puis_l_ecriture_complete)
+{
+    Tdossier_temporaire d;
+    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    Tcontroles_faux c;
+    Tvariables v;
+    charger_reglages({}, c, v);
+    EXPECT_EQ(c.textes["rep_album_A"], d / "A");
+    EXPECT_EQ(c.textes["Edit_dt2_a"], "4000");
+    EXPECT_EQ(c.textes["Edit_annee_de"], "");
+    EXPECT_EQ(c.radios["RadioGroup_titre_ecran"], 1);
+    EXPECT_TRUE(c.cases["CheckBox_rnd"]);
+    EXPECT_EQ(v.nb_fouille, 3);
+    EXPECT_EQ(v.indice_non_aleatoire, 4);
+    EXPECT_EQ(v.zoom_max10, 32);
+    EXPECT_EQ(v.haut, 100);
+
+    const Tliste_prm lignes = lignes_reglages(c, v);
+    ASSERT_EQ(lignes.size(), 38u);
+    EXPECT_EQ(lignes[0], "rep_album_A.Caption = " + d / "A");
+    EXPECT_EQ(lignes[3], "dt0_a = 1000");
+    EXPECT_EQ(lignes[24], "CheckBox_rnd.Checked = true");
+    EXPECT_EQ(lignes[26], "annee_de = ");
+}
+
+TEST(reglages, valeurs_stockees_bornees_et_reecrites)
+{
+    Tcontroles_faux c;
+    Tvariables v;
+    charger_reglages({"Rdg1.ItemIndex = 9", "rayon_rnd =    7   ", "RadioGroup_exclusion.ItemIndex = -4",
+                      "filtre_contient = No\xEBl, mer", "_haut = 40"},
+                     c, v);
+    EXPECT_EQ(c.radios["Rdg1"], 5);
+    EXPECT_EQ(c.radios["RadioGroup_exclusion"], -1);
+    EXPECT_EQ(c.textes["Edit_rayon_rnd"], "7");
+    EXPECT_EQ(v.rayon_rnd, 7);
+    EXPECT_EQ(v.haut, 40);
+    const Tliste_prm lignes = lignes_reglages(c, v);
+    EXPECT_EQ(lignes[20], "Rdg1.ItemIndex = 5");
+    EXPECT_EQ(lignes[18], "rayon_rnd = 7");
+    EXPECT_EQ(lignes[32], "filtre_contient = No\xEBl, mer");
+}
+
+TEST(reglages, un_entier_illisible_arrete_le_chargement_et_l_ecriture_a_sa_ligne)
+{
+    Tcontroles_faux c;
+    Tvariables v;
+    c.textes["Edit_dt1_a"] = "2000";
+    EXPECT_THROW(charger_reglages({"dt1_a = deux", "vmax = 7"}, c, v), erreur_conversion);
+    EXPECT_EQ(c.textes["Edit_dt1_a"], "2000");  // left as it was
+    EXPECT_EQ(c.textes.count("Edit_vmax"), 0u);  // the rows after it are not read
+
+    charger_reglages({}, c, v);
+    c.textes["Edit_vmax"] = "rapide";
+    v.vmax = 100;
+    EXPECT_THROW(lignes_reglages(c, v), erreur_conversion);
+    EXPECT_EQ(v.vmax, 100);
+}
+
+TEST(fichiers_reglages, racines_et_leurs_coches)
+{
+    Tdossier_temporaire d;
+    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    EXPECT_TRUE(lire_repertoires_racine().empty());
+
+    struct Cas {
+        const char* drapeaux;  // nullptr: no flags file
+        std::vector<bool> coches;
+    };
+    const Cas cas[] = {
+        {nullptr, {true, true, true}},
+        {"true\r\nfalse\r\ntrue\r\n", {true, false, true}},
+        {"true\r\n", {true, false, false}},                        // fewer lines: the rest unticked
+        {"false\r\ntrue\r\ntrue\r\ntrue\r\ntrue\r\n", {false, true, true}},  // surplus ignored
+        {"True\r\nvrai\r\n true\r\n", {false, false, false}},     // exactly "true"
+        {"", {false, false, false}},
+    };
+    for (const auto& c : cas) {
+        d.fichier("lumenrepose.rep", "/a\r\n/b\r\n/c\r\n");
+        if (c.drapeaux)
+            d.fichier("lumenrepose.repflag", c.drapeaux);
+        else
+            supprimer_fichier(d / "lumenrepose.repflag");
+        std::vector<bool> coches;
+        for (const auto& r : lire_repertoires_racine()) coches.push_back(r.coche);
+        EXPECT_EQ(coches, c.coches) << (c.drapeaux ? c.drapeaux : "(absent)");
+    }
+
+    ecrire_repertoires_racine({{"/x", true}, {"/y \xE9t\xE9", false}});
+    EXPECT_EQ(d.lire("lumenrepose.rep"), "/x\r\n/y \xE9t\xE9\r\n");
+    EXPECT_EQ(d.lire("lumenrepose.repflag"), "true\r\nfalse\r\n");
+}
+
+TEST(fichiers_reglages, racines_disparues_annoncees_a_leur_position)
+{
+    Tdossier_temporaire d;
+    d.arbre({"reste/"});
+    Tmessagerie_enregistreuse boites;
+    std::vector<Trepertoire_racine> racines = {{d / "perdu1"}, {d / "perdu2"}, {d / "reste"}, {d / "perdu3"}};
+    retirer_repertoires_absents(racines);
+    ASSERT_EQ(racines.size(), 1u);
+    EXPECT_EQ(racines[0].chemin, d / "reste");
+    EXPECT_EQ(boites.messages, (std::vector<std::string>{"0  " + d / "perdu1" + "  n'existe pas...",
+                                                         "0  " + d / "perdu2" + "  n'existe pas...",
+                                                         "1  " + d / "perdu3" + "  n'existe pas..."}));
+}
+
+TEST(fichiers_reglages, historique_garde_les_300_derniers)
+{
+    Tdossier_temporaire d;
+    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    EXPECT_FALSE(lire_historique().has_value());
+    d.fichier("img_affichees.lst", "");
+    EXPECT_FALSE(lire_historique().has_value());  // 0 bytes: no history
+
+    std::string contenu;
+    for (int i = 0; i < 450; ++i) contenu += "/p/" + std::to_string(i) + ".jpg\r\n";
+    d.fichier("img_affichees.lst", contenu);
+    const auto h = lire_historique();
+    ASSERT_TRUE(h.has_value());
+    ASSERT_EQ(h->size(), 300u);
+    EXPECT_EQ(h->front(), "/p/150.jpg");
+    EXPECT_EQ(h->back(), "/p/449.jpg");
+
+    std::vector<std::string> passees;
+    for (int i = 0; i < 1000; ++i) passees.push_back(std::to_string(i));
+    ecrire_historique(passees);
+    const auto relu = lire_lignes(d / "img_affichees.lst", fin_de_ligne::liste);
+    ASSERT_EQ(relu.size(), 300u);
+    EXPECT_EQ(relu.front(), "700");
+    ecrire_historique({"a", "b"});
+    EXPECT_EQ(d.lire("img_affichees.lst"), "a\r\nb\r\n");
+}
