@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include "app/diaporama.h"
+#include "app/indices.h"
 #include "index/fichiers_index.h"
 #include "options/panneau_options.h"
 #include "platform/boites.h"
@@ -18,6 +19,10 @@
 
 bool Tdiapo::eventFilter(QObject* objet, QEvent* evenement)
 {
+    if (evenement->type() == QEvent::ToolTip) {
+        auto* controle = qobject_cast<QWidget*>(objet);
+        if (controle && controle->window() == this && montrer_indice_durable(objet, evenement)) return true;
+    }
     // Every key released in this window reaches FormKeyUp before its control.
     if (evenement->type() == QEvent::KeyRelease) {
         auto* cible = qobject_cast<QWidget*>(objet);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/indices.h"
 #include "options/controles.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
@@ -76,7 +77,7 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     creer_controles();
 
     // 1. Hints show after 200 ms and stay while the pointer is on the control.
-    // (Qt keeps a shown tool tip until the pointer leaves; the delay is the style's.)
+    regler_pause_indices(200);
     // 2. Black.
     setAutoFillBackground(true);
     couleur_fenetre(Qt::black);

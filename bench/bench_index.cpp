@@ -6,6 +6,7 @@
 // stored marker, on standard error.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -58,7 +59,10 @@ int charger(const std::string& dossier)
     const double ms = ms_depuis(debut);
     std::fprintf(stderr, "charger: %d images, %d dossiers, capacité %lld, %.1f ms\n", index.toutes_img.nb_img(),
                  index.repertoires.nb(), static_cast<long long>(index.toutes_img.capacite()), ms);
-    return 0;
+    // The program ends its process at once, without handing the index back
+    // piece by piece: so does its measure.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -15,11 +14,12 @@
 
 namespace {
 
-// The numbers of the original program's input/output errors for these causes.
+// Error numbers for causes the system has none for: reading past the end of
+// the file, records that cannot have been written by enregistrer_index.
 constexpr int code_lecture_hors_fichier = 38;
 constexpr int code_lecture_disque = 100;
 
-// Records written and read this many at a time: a few pages, whatever the index's size.
+// Records written this many at a time: a few pages, whatever the index's size.
 constexpr std::size_t enregistrements_par_lot = 744;
 
 erreur_es index_endommage(std::size_t i, const std::string& cause)
@@ -28,44 +28,28 @@ erreur_es index_endommage(std::size_t i, const std::string& cause)
                                               std::to_string(i) + " " + cause);
 }
 
-int32_t lire_int32_le(const unsigned char* p)
-{
-    const uint32_t u = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-    return static_cast<int32_t>(u);
-}
-
-using Tfichier = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-
-// The records are read block by block into one small buffer: a file of tens
-// of megabytes costs no buffer of its size, only the entries it fills.
+// The file is mapped, checked record by record, and the index then reads
+// its images from the mapping itself: a reload copies nothing.
 void lire_enregistrements(Ttoutes_img& toutes_img, const std::string& chemin, int32_t nb_rep)
 {
-    Tfichier fichier(std::fopen(chemin_systeme(chemin).c_str(), "rb"), &std::fclose);
-    if (!fichier) throw erreur_es(errno);
-    if (const int64_t taille = taille_fichier(chemin); taille > 0)
-        toutes_img.reserver(static_cast<std::size_t>(taille) / taille_enregistrement);
-
-    std::vector<unsigned char> lot(enregistrements_par_lot * taille_enregistrement);
-    std::size_t i = 0;
-    while (true) {
-        const std::size_t lus = std::fread(lot.data(), 1, lot.size(), fichier.get());
-        if (lus < lot.size() && std::ferror(fichier.get())) throw erreur_es(errno);
-        if (lus % taille_enregistrement != 0)
-            throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
-        for (const unsigned char* p = lot.data(); p < lot.data() + lus; p += taille_enregistrement, ++i) {
-            if (i >= static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
-                throw index_endommage(i, "dépasse le nombre d'images possible"_cp);
-            const int32_t numero_rep = lire_int32_le(p);
-            const std::size_t longueur = p[4];
-            if (longueur > longueur_max_nom_fic)
-                throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
-            if (numero_rep < 0 || numero_rep >= nb_rep)
-                throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) +
-                                             ", la liste en compte " + std::to_string(nb_rep));
-            toutes_img.ajouter(numero_rep, std::string_view(reinterpret_cast<const char*>(p + 5), longueur));
-        }
-        if (lus < lot.size()) return;
+    auto fichier = std::make_shared<const Tprojection_fichier>(chemin);
+    if (fichier->taille() % taille_enregistrement != 0)
+        throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
+    const std::size_t nb = fichier->taille() / taille_enregistrement;
+    if (nb > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        throw index_endommage(static_cast<std::size_t>(std::numeric_limits<int32_t>::max()),
+                              "dépasse le nombre d'images possible"_cp);
+    const unsigned char* p = fichier->octets();
+    for (std::size_t i = 0; i < nb; ++i, p += taille_enregistrement) {
+        const int32_t numero_rep = numero_rep_enregistrement(p);
+        const std::size_t longueur = longueur_enregistrement(p);
+        if (longueur > longueur_max_nom_fic)
+            throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
+        if (numero_rep < 0 || numero_rep >= nb_rep)
+            throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) +
+                                         ", la liste en compte " + std::to_string(nb_rep));
     }
+    toutes_img.adopter(std::move(fichier));
 }
 
 void remplir(Tindex_images& index, const std::string& dossier)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "index/enregistrement_img.h"
 #include "index/toutes_img.h"
 
 inline constexpr std::string_view nom_fichier_index = "toutes_img._nf";
@@ -25,10 +26,6 @@ void creer_marqueur(const std::string& dossier);
 // A missing marker is no error; any other failure raises erreur_es.
 void supprimer_marqueur(const std::string& dossier);
 
-// One record: numero_rep (32 bits, little-endian), the name's length (0 to 80),
-// the name's bytes then zeros up to offset 84, three zero bytes.
-inline constexpr std::size_t taille_enregistrement = 88;
-void encoder_enregistrement(int32_t numero_rep, std::string_view nom_fic, unsigned char* enregistrement);
 
 // Writes the folder list and the records, then creates the marker. With no
 // image it only deletes the marker and leaves older files as they are.

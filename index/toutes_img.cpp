@@ -1,32 +1,51 @@
 #include "index/toutes_img.h"
 
 #include "platform/dossier_donnees.h"
+#include "platform/fichiers.h"
 
 std::string_view Ttoutes_img::nom_fic(int32_t k) const
 {
+    if (enregistrements_) return nom_fic_enregistrement(enregistrement(k));
     const std::size_t i = static_cast<std::size_t>(k);
     const std::size_t fin = i + 1 < debuts_.size() ? debuts_[i + 1] : noms_.size();
     return std::string_view(noms_).substr(debuts_[i], fin - debuts_[i]);
 }
 
-void Ttoutes_img::ajouter(int32_t numero_rep, std::string_view nom_fic)
-{
-    if (nom_fic.size() > longueur_max_nom_fic) nom_fic = nom_fic.substr(0, longueur_max_nom_fic);
-    numeros_.push_back(numero_rep);
-    debuts_.push_back(static_cast<uint32_t>(noms_.size()));
-    noms_.append(nom_fic);
-    if (capacite_ <= nb_img()) capacite_ += 1000;
-}
-
-void Ttoutes_img::reserver(std::size_t n)
+void Ttoutes_img::reserver(std::size_t n, std::size_t octets_noms)
 {
     numeros_.reserve(n);
     debuts_.reserve(n);
-    noms_.reserve(n * 16);
+    noms_.reserve(octets_noms);
+}
+
+void Ttoutes_img::adopter(std::shared_ptr<const Tprojection_fichier> fichier)
+{
+    vider();
+    nb_enregistrements_ = static_cast<int32_t>(fichier->taille() / taille_enregistrement);
+    if (nb_enregistrements_ == 0) return;
+    enregistrements_ = fichier->octets();
+    fichier_ = std::move(fichier);
+    capacite_ = (nb_enregistrements_ / 1000 + 1) * 1000LL;
+}
+
+void Ttoutes_img::materialiser()
+{
+    const auto fichier = std::move(fichier_);
+    const unsigned char* e = enregistrements_;
+    const int32_t nb = nb_enregistrements_;
+    enregistrements_ = nullptr;
+    nb_enregistrements_ = 0;
+    capacite_ = 0;
+    reserver(static_cast<std::size_t>(nb), static_cast<std::size_t>(nb) * 16);
+    for (int32_t k = 0; k < nb; ++k, e += taille_enregistrement)
+        ajouter(numero_rep_enregistrement(e), nom_fic_enregistrement(e));
 }
 
 void Ttoutes_img::vider()
 {
+    fichier_.reset();
+    enregistrements_ = nullptr;
+    nb_enregistrements_ = 0;
     numeros_ = {};
     debuts_ = {};
     noms_ = {};
@@ -35,6 +54,11 @@ void Ttoutes_img::vider()
 
 int32_t Trepertoires_index::position(const std::string& rep)
 {
+    if (!positions_a_jour_) {
+        positions_.clear();
+        for (int32_t p = 0; p < nb(); ++p) positions_.try_emplace(cle_chemin(items_[static_cast<std::size_t>(p)]), p);
+        positions_a_jour_ = true;
+    }
     auto [it, nouveau] = positions_.try_emplace(cle_chemin(rep), nb());
     if (nouveau) items_.push_back(rep);
     return it->second;
@@ -44,13 +68,14 @@ void Trepertoires_index::remplacer(std::vector<std::string> items)
 {
     items_ = std::move(items);
     positions_.clear();
-    for (int32_t p = 0; p < nb(); ++p) positions_.try_emplace(cle_chemin(items_[static_cast<std::size_t>(p)]), p);
+    positions_a_jour_ = false;
 }
 
 void Trepertoires_index::vider()
 {
     items_.clear();
     positions_.clear();
+    positions_a_jour_ = true;
 }
 
 std::string Tindex_images::chemin_image(int32_t k) const

@@ -2,30 +2,60 @@
 // The in-memory image index: the retained images in the order they were
 // retained, each as its folder's position in the folder list and its file name.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-inline constexpr std::size_t longueur_max_nom_fic = 80;
+#include "index/enregistrement_img.h"
+
+class Tprojection_fichier;
 
 class Ttoutes_img {
 public:
-    int32_t nb_img() const { return static_cast<int32_t>(numeros_.size()); }
+    int32_t nb_img() const { return enregistrements_ ? nb_enregistrements_ : static_cast<int32_t>(numeros_.size()); }
     // The capacity as the program reports it: grown by 1000 entries whenever
     // nb_img reaches it (the storage itself grows geometrically).
     int64_t capacite() const { return capacite_; }
 
-    int32_t numero_rep(int32_t k) const { return numeros_[static_cast<std::size_t>(k)]; }
+    int32_t numero_rep(int32_t k) const
+    {
+        if (enregistrements_) return numero_rep_enregistrement(enregistrement(k));
+        return numeros_[static_cast<std::size_t>(k)];
+    }
     std::string_view nom_fic(int32_t k) const;
 
     // Appends an image; a name longer than 80 characters keeps its first 80.
-    void ajouter(int32_t numero_rep, std::string_view nom_fic);
-    void reserver(std::size_t n);
+    // Inline: a reload appends a million of them in one loop.
+    void ajouter(int32_t numero_rep, std::string_view nom_fic)
+    {
+        if (enregistrements_) materialiser();
+        if (nom_fic.size() > longueur_max_nom_fic) nom_fic = nom_fic.substr(0, longueur_max_nom_fic);
+        numeros_.push_back(numero_rep);
+        debuts_.push_back(static_cast<uint32_t>(noms_.size()));
+        noms_.append(nom_fic);
+        if (capacite_ <= nb_img()) capacite_ += 1000;
+    }
+    // Room for n images whose names total octets_noms bytes.
+    void reserver(std::size_t n, std::size_t octets_noms);
+    // Takes the images of a stored index as they lie in the mapped file,
+    // without copying them; the caller has checked every record.
+    void adopter(std::shared_ptr<const Tprojection_fichier> fichier);
     // Empty, capacity 0.
     void vider();
 
 private:
+    const unsigned char* enregistrement(int32_t k) const
+    {
+        return enregistrements_ + static_cast<std::size_t>(k) * taille_enregistrement;
+    }
+    // Copies the adopted records into the index's own storage.
+    void materialiser();
+
+    std::shared_ptr<const Tprojection_fichier> fichier_;
+    const unsigned char* enregistrements_ = nullptr;
+    int32_t nb_enregistrements_ = 0;
     // Names live end to end in one buffer: a million images cost a few tens
     // of megabytes and one allocation pattern, not a million strings.
     std::vector<int32_t> numeros_;
@@ -47,7 +77,9 @@ public:
 
 private:
     std::vector<std::string> items_;
+    // Built on the first lookup: a reload of the stored list needs none.
     std::unordered_map<std::string, int32_t> positions_;
+    bool positions_a_jour_ = true;
 };
 
 struct Tindex_images {

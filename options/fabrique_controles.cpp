@@ -75,8 +75,11 @@ QFrame* creer_panneau(QWidget* parent, const char* nom, const QRect& boite)
     palette.setColor(QPalette::Window, couleur_face_bouton());
     p->setPalette(palette);
     p->setAutoFillBackground(true);
-    // Drawn in 8 points; the family is the system's own.
+    // Drawn in 8 points. The boxes were laid out for a narrow family: a
+    // condensed one keeps the captions inside them where the system has it.
     QFont police = QApplication::font();
+    police.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                        police.family()});
     police.setPointSize(8);
     p->setFont(police);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);

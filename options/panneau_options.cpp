@@ -88,7 +88,6 @@ void Tpanneau_options::relier_evenements()
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type genre = evenement->type();
-    if (objet == Button_album_B && genre == QEvent::ToolTip) return true;
     if (objet == Label25 && (genre == QEvent::MouseButtonPress || genre == QEvent::MouseButtonRelease)) {
         const auto* souris = static_cast<QMouseEvent*>(evenement);
         if (souris->button() != Qt::LeftButton) return false;

@@ -95,7 +95,7 @@ void Tpanneau_options::creer_bloc_image()
     // Its hint is the one of album A by mistake; hints are off for it.
     Button_album_B = creer_bouton(p, "Button_album_B", {654, 162, 131, 27}, "Copier vers album B", style_gras,
                                   "copie l'image dans le répertoire A");
-    Button_album_B->installEventFilter(this);
+    Button_album_B->setProperty("indice_masque", true);
     Panel_ouvrir_repB = creer_panneau_bouton(p, "Panel_ouvrir_repB", {794, 162, 49, 27}, "ouvrir", marron_gras,
                                              "visualise l'album B", 2);
     SpeedButton_album_B = creer_bouton_plat(p, "SpeedButton_album_B", {854, 162, 27, 27}, nullptr, {},

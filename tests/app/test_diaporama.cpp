@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "options/controles.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
+#include "platform/erreurs.h"
 #include "platform/temps.h"
 
 namespace {
@@ -46,6 +48,13 @@ struct Tbanc {
     {
         creer().demarrer();
         return *diapo;
+    }
+    // A collection of one photo, already shown once when avec_historique.
+    void une_photo(bool avec_historique)
+    {
+        donnees.arbre({"photos/a.jpg"});
+        donnees.fichier("lumenrepose.rep", donnees / "photos" + "\r\n");
+        if (avec_historique) donnees.fichier("img_affichees.lst", donnees / "photos/a.jpg" + "\r\n");
     }
     std::string fichier(const char* nom) const { return donnees.lire(nom); }
     bool existe(const char* nom) const { return QFileInfo::exists(QString::fromStdString(donnees / nom)); }
@@ -139,8 +148,7 @@ private slots:
     void un_entier_stocke_illisible_arrete_le_demarrage()
     {
         Tbanc b;
-        b.donnees.arbre({"photos/a.jpg"});
-        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.une_photo(false);
         b.donnees.fichier("lumenrepose_var.prm", "dt0_a = 1000\r\ndt1_a = deux\r\n");
         Tdiapo& d = b.demarrer();
         QCOMPARE(b.boites.messages.back(), std::string("'deux' n'est pas une valeur enti\xE8re correcte"));
@@ -171,9 +179,7 @@ private slots:
     void dispositions_du_panneau_sur_1920_par_1080()
     {
         Tbanc b;
-        b.donnees.arbre({"photos/a.jpg"});
-        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
-        b.donnees.fichier("img_affichees.lst", "x\r\n");
+        b.une_photo(true);
         Tdiapo& d = b.demarrer();
         QVERIFY(!d.panneau->Panel1->isVisible());
         d.FormKeyUp(32);
@@ -213,9 +219,7 @@ private slots:
         QFETCH(bool, panneau_ouvert);
         QFETCH(bool, fin);
         Tbanc b;
-        b.donnees.arbre({"photos/a.jpg"});
-        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
-        b.donnees.fichier("img_affichees.lst", "x\r\n");
+        b.une_photo(true);
         Tdiapo& d = b.demarrer();
         d.Timer1->stop();  // ticks are driven by the test
         if (panneau_ouvert) d.FormKeyUp(32);
@@ -234,8 +238,7 @@ private slots:
     void une_touche_dans_un_champ_ne_fait_rien()
     {
         Tbanc b;
-        b.donnees.arbre({"photos/a.jpg"});
-        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        b.une_photo(false);
         Tdiapo& d = b.demarrer();
         QApplication::setActiveWindow(&d);
         d.panneau->Edit_contient->setFocus();
@@ -245,6 +248,58 @@ private slots:
         d.panneau->Panel1->setFocus();
         QTest::keyRelease(&d, Qt::Key_Escape);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    void une_sauvegarde_qui_echoue_s_arrete_et_le_programme_continue()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("lumenrepose_var.prm", "ancien\r\n");
+        d.panneau->Edit_vmax->setText("rapide");
+        QVERIFY(d.param_modifies);
+        // Raised from a click: the one error handler shows it.
+        d.FormKeyUp(32);
+        QTest::mouseClick(d.panneau->Button2, Qt::LeftButton);
+        QCOMPARE(b.boites.messages.back(), std::string("'rapide' n'est pas une valeur enti\xE8re correcte"));
+        QVERIFY(b.existe("lumenrepose.rep"));
+        QVERIFY(b.existe("lumenrepose.repflag"));
+        QCOMPARE(b.fichier("lumenrepose_var.prm"), std::string("ancien\r\n"));
+        // Leaving asks for the same save: it fails, the program stays.
+        QVERIFY_THROWS_EXCEPTION(erreur_conversion, d.quitter());
+        QVERIFY(!b.code_sortie);
+        d.panneau->Edit_vmax->setText("100");
+        d.quitter();
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(b.fichier("lumenrepose_var.prm").find("vmax = 100\r\n") != std::string::npos);
+    }
+
+    void le_dossier_de_donnees_impossible_a_creer()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("fichier");
+        const std::string dossier = b.donnees / "fichier/Lumenrepose";
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(dossier));
+        QTest::mouseClick(d.panneau->Button2, Qt::LeftButton);
+        QCOMPARE(b.boites.messages.back(), "Impossible de cr\xE9" "er " + dossier);
+    }
+
+    void les_indices_restent_et_celui_de_l_album_b_ne_s_affiche_pas()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        auto demander = [](QWidget* w) {
+            QHelpEvent aide(QEvent::ToolTip, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(w, &aide);
+        };
+        QToolTip::hideText();
+        demander(d.panneau->Button_album_B);
+        QVERIFY(!QToolTip::isVisible());
+        demander(d.panneau->Panel_continuer);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8("----------> pour reprendre le diaporama où il s'était arrêté "));
+        QToolTip::hideText();
     }
 
     void quitter_par_le_bouton_demande_confirmation()

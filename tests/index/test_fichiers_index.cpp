@@ -68,6 +68,19 @@ TEST(enregistrer_index, enregistrements_de_88_octets_et_rechargement)
         ASSERT_EQ(relu.toutes_img.nom_fic(k), index.toutes_img.nom_fic(k)) << k;
     }
     EXPECT_EQ(relu.toutes_img.nom_fic(7), nom_95.substr(0, 80));
+
+    // The reloaded index stands on its own: the files may be replaced, and it
+    // may still grow (folder lookups included).
+    fs::remove(chemin_fichier_index(d.chemin()));
+    d.fichier(std::string(nom_fichier_index), std::string(88, 'x'));
+    EXPECT_EQ(relu.repertoires.position("/photos/12"), 12);
+    EXPECT_EQ(relu.repertoires.position("/neuf"), 300);
+    relu.toutes_img.ajouter(300, "neuve.jpg");
+    ASSERT_EQ(relu.toutes_img.nb_img(), 2501);
+    EXPECT_EQ(relu.toutes_img.nom_fic(2499), "IMG_2499.JPG");
+    EXPECT_EQ(relu.toutes_img.numero_rep(2500), 300);
+    EXPECT_EQ(relu.toutes_img.nom_fic(2500), "neuve.jpg");
+    EXPECT_EQ(relu.toutes_img.capacite(), 3000);
 }
 
 TEST(charger_index, fichier_vide_et_derniere_ligne_sans_fin)
