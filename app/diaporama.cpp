@@ -87,6 +87,9 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     largeur_ecran_ = ecran.width();
     hauteur_ecran_ = ecran.height();
     resize(ecran);
+    // The caption labels are anchored to the top right corner of the form as
+    // designed (1733 wide): they keep their distance to its right edge.
+    for (QLabel* l : {Label_an, Label_options, Label_mois}) l->move(l->x() + largeur_ecran_ - 1733, l->y());
     // 4. 6.
     index.vider();
     ListBox_rep->clear();
