@@ -118,11 +118,8 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     idx_passee = -1;
     // 11.
     panneau->Panel1->hide();
-    panneau->Bevel1->setGeometry(panneau->CheckListBox_rep->geometry().adjusted(-1, -1, 1, 1));
-    panneau->Edit_rayon_rnd->setToolTip(panneau->Label9->toolTip());
-    panneau->Edit_nb_fouille->setToolTip(panneau->Label17->toolTip());
-    panneau->Edit_indice_non_aleatoire->setToolTip(panneau->Label18->toolTip());
-    panneau->Edit_vmax->setToolTip(panneau->Label10->toolTip());
+    // (The panel frames CheckListBox_rep with Bevel1 and copies the four hints
+    // of the number fields from their labels as it builds them.)
     ListBox_passee->hide();
     ListBox_rep->hide();
     curseur_visible(false);
@@ -201,10 +198,7 @@ void Tdiapo::FormActivate()
     panneau->CheckBox_grand_menu->setChecked(lire_booleen(liste_prm, "CheckBox_grand_menu.Checked", "false"));
     panneau->afficher_petit_menu();
     panneau->RadioGroup_filtre_dateClick();
-    panneau->Edit_contient->setToolTip(QString::fromUtf8(
-        "  le répertoire des images doit \n  contenir les mots suivants séparés par une virgule  "));
-    panneau->Edit_ne_contient_pas->setToolTip(QString::fromUtf8(
-        "  le répertoire des images ne doit pas  \n  contenir les mots suivants séparés par une virgule  "));
+    // (The hints of the two word fields are set as the panel builds them.)
 }
 
 void Tdiapo::demarrer()
