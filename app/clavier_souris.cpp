@@ -9,7 +9,6 @@
 #include "app/indices.h"
 #include "index/fichiers_index.h"
 #include "options/panneau_options.h"
-#include "platform/boites.h"
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 #include "platform/messagerie.h"

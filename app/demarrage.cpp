@@ -82,16 +82,13 @@ Tfiltres Tdiapo::filtres_des_controles() const
 
 void Tdiapo::reconstruire_index()
 {
-    std::vector<Tracine> racines;
-    for (int i = 0; i < panneau->CheckListBox_rep->count(); ++i)
-        racines.push_back({cp1252_depuis_qt(panneau->CheckListBox_rep->texte(i)), panneau->CheckListBox_rep->coche(i)});
     const Tselection selection(filtres_des_controles(), exclusions);
     const bool recursif = panneau->RadioGroup_sous_rep_recursif->item_index() > 0;
     Tcontexte_construction contexte{selection, index, recursif, arret, nb_entrees_vues, temps_, [this](int32_t vues) {
                                         Label1->setText(QString::number(vues));
                                         Label1->adjustSize();
                                     }};
-    const int64_t ecartes = construire_index(racines, contexte, dossier_donnees());
+    const int64_t ecartes = construire_index(racines(), contexte, dossier_donnees());
     if (ecartes > 0)
         std::fprintf(stderr, "%lld noms laissés hors de l'index (hors Windows-1252 ou avec un saut de ligne)\n",
                      static_cast<long long>(ecartes));

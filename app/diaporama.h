@@ -14,6 +14,7 @@
 #include "index/toutes_img.h"
 #include "options/hote_options.h"
 #include "settings/fichier_prm.h"
+#include "settings/fichiers_reglages.h"
 #include "settings/table_reglages.h"
 
 class QLabel;
@@ -118,7 +119,8 @@ private:
     void curseur_visible(bool visible);
     void remplir_liste_rep();
     Tfiltres filtres_des_controles() const;
-    std::string texte_controle(const char* nom) const;
+    // The root folders of CheckListBox_rep with their ticks.
+    std::vector<Trepertoire_racine> racines() const;
 
     Tdependances_diapo dependances_;
     std::unique_ptr<Ttemps> temps_propre_;

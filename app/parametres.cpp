@@ -17,17 +17,6 @@
 #include "settings/fichiers_reglages.h"
 #include "settings/reglages.h"
 
-namespace {
-
-std::vector<Trepertoire_racine> racines_de(const Tliste_cochee& liste)
-{
-    std::vector<Trepertoire_racine> racines;
-    for (int i = 0; i < liste.count(); ++i) racines.push_back({cp1252_depuis_qt(liste.texte(i)), liste.coche(i)});
-    return racines;
-}
-
-}  // namespace
-
 void Tdiapo::charger_parametres()
 {
     // 1, 2. Root folders, those gone announced and dropped.
@@ -62,6 +51,14 @@ void Tdiapo::charger_parametres()
     if (index.toutes_img.nb_img() == 0) action_espace();
 }
 
+std::vector<Trepertoire_racine> Tdiapo::racines() const
+{
+    const Tliste_cochee& liste = *panneau->CheckListBox_rep;
+    std::vector<Trepertoire_racine> r;
+    for (int i = 0; i < liste.count(); ++i) r.push_back({cp1252_depuis_qt(liste.texte(i)), liste.coche(i)});
+    return r;
+}
+
 void Tdiapo::enregistrer_parametres()
 {
     Label1->setText(QString::fromUtf8(" Sauvegarde des paramètres"));
@@ -69,7 +66,7 @@ void Tdiapo::enregistrer_parametres()
     const std::string dossier = dossier_donnees();
     if (!repertoire_existe(dossier) && creer_repertoire(dossier) != 0)
         throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
-    ecrire_repertoires_racine(racines_de(*panneau->CheckListBox_rep));
+    ecrire_repertoires_racine(racines());
     // A field that holds no integer stops the save here: nothing after it is written.
     Tcontroles_reglages_qt controles(this);
     liste_prm = lignes_reglages(controles, variables);

@@ -108,7 +108,7 @@ void Tparcours::traiter_messages()
     entrees_depuis_traitement_ = 0;
 }
 
-int64_t construire_index(const std::vector<Tracine>& racines, Tcontexte_construction contexte,
+int64_t construire_index(const std::vector<Trepertoire_racine>& racines, Tcontexte_construction contexte,
                          const std::string& dossier)
 {
     contexte.index.vider();
@@ -117,8 +117,8 @@ int64_t construire_index(const std::vector<Tracine>& racines, Tcontexte_construc
 
     Tparcours parcours(std::move(contexte));
     // Once the stop request is set, each further root returns at once.
-    for (const Tracine& racine : racines) {
-        if (racine.cochee && !racine.chemin.empty() && repertoire_existe(racine.chemin))
+    for (const Trepertoire_racine& racine : racines) {
+        if (racine.coche && !racine.chemin.empty() && repertoire_existe(racine.chemin))
             parcours.lire_repertoire(racine.chemin);
         parcours.traiter_messages();
     }

@@ -12,12 +12,8 @@
 #include "platform/fichiers.h"
 #include "platform/identite_fichier.h"
 #include "platform/temps.h"
+#include "settings/fichiers_reglages.h"
 
-// One item of the source list (CheckListBox_rep).
-struct Tracine {
-    std::string chemin;
-    bool cochee = false;
-};
 
 // What a build reads from the show window and reports back to it.
 struct Tcontexte_construction {
@@ -64,5 +60,5 @@ private:
 // marker of the data folder dossier is deleted first and created at the end,
 // also when the stop request cut the walk short (erreur_es when it cannot be
 // created). Returns the number of names left out.
-int64_t construire_index(const std::vector<Tracine>& racines, Tcontexte_construction contexte,
+int64_t construire_index(const std::vector<Trepertoire_racine>& racines, Tcontexte_construction contexte,
                          const std::string& dossier);

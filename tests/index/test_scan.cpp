@@ -41,7 +41,7 @@ struct Tbanc {
     std::vector<int32_t> progressions;
     std::function<void(int32_t)> a_chaque_progression = [](int32_t) {};
 
-    int64_t construire(const std::vector<Tracine>& racines, bool recursif = true)
+    int64_t construire(const std::vector<Trepertoire_racine>& racines, bool recursif = true)
     {
         auto progression = [this](int32_t n) {
             progressions.push_back(n);
