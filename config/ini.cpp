@@ -5,6 +5,7 @@
 
 #include "platform/cp1252.h"
 #include "platform/fichiers.h"
+#include "util/texte.h"
 
 namespace {
 
@@ -20,16 +21,6 @@ std::string_view rogner(std::string_view t)
     while (!t.empty() && blanc(t.front())) t.remove_prefix(1);
     while (!t.empty() && blanc(t.back())) t.remove_suffix(1);
     return t;
-}
-
-bool egaux_sans_casse(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (majuscule(a[i]) != majuscule(b[i])) return false;
-    }
-    return true;
 }
 
 // What a write may put on a line: the text up to its first line end or NUL.
@@ -109,13 +100,13 @@ Tplace chercher(std::string_view contenu, std::string_view section, std::string_
         if (a.genre == Tgenre::section) {
             // Windows searches the first section of the name only.
             if (dedans) break;
-            if (egaux_sans_casse(a.nom, section)) {
+            if (egaux_sans_casse_ascii(a.nom, section)) {
                 p.entete = p.derniere = i;
                 dedans = true;
             }
         } else if (a.genre == Tgenre::cle && dedans) {
             p.derniere = i;
-            if (!p.cle && egaux_sans_casse(a.nom, cle)) {
+            if (!p.cle && egaux_sans_casse_ascii(a.nom, cle)) {
                 p.cle = i;
                 p.analyse_cle = a;
             }

@@ -10,12 +10,6 @@
 
 namespace {
 
-void majuscules_ascii(std::string& texte)
-{
-    for (char& c : texte)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-}
-
 bool blanc(char c)
 {
     return c >= 1 && c <= 32;

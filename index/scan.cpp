@@ -4,6 +4,7 @@
 
 #include "index/fichiers_index.h"
 #include "platform/dossier_donnees.h"
+#include "util/texte.h"
 
 namespace {
 
@@ -15,16 +16,11 @@ constexpr int entrees_par_traitement = 1000;
 
 constexpr int32_t pas_progression = 200;
 
-char majuscule(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool suit_extension(std::string_view reste, std::string_view ext)
 {
     if (reste.size() < ext.size()) return false;
     for (std::size_t i = 0; i < ext.size(); ++i)
-        if (majuscule(reste[i]) != ext[i]) return false;
+        if (majuscule_ascii(reste[i]) != ext[i]) return false;
     return true;
 }
 

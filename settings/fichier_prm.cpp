@@ -5,16 +5,6 @@
 
 namespace {
 
-bool egal_sans_casse(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto majuscule = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-        if (majuscule(a[i]) != majuscule(b[i])) return false;
-    }
-    return true;
-}
-
 int valeur_chiffre(char c, int base)
 {
     int v = -1;
@@ -80,7 +70,7 @@ std::string lire_valeur(const Tliste_prm& liste, std::string_view cle, const std
     for (const auto& ligne : liste) {
         const auto egal = ligne.find('=');
         if (egal == std::string::npos) continue;
-        if (!egal_sans_casse(std::string_view(ligne).substr(0, egal), cherche)) continue;
+        if (!egaux_sans_casse_ascii(std::string_view(ligne).substr(0, egal), cherche)) continue;
         std::string valeur = coupe_blancs_droite(coupe_blancs_gauche(ligne.substr(egal + 1)));
         return valeur.empty() ? defaut : valeur;
     }

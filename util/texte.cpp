@@ -96,12 +96,25 @@ static_assert(sizeof accents_source == 57 && sizeof accents_cible == 57);
 
 }  // namespace
 
+void majuscules_ascii(std::string& texte)
+{
+    for (char& c : texte) c = majuscule_ascii(c);
+}
+
+bool egaux_sans_casse_ascii(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (majuscule_ascii(a[i]) != majuscule_ascii(b[i])) return false;
+    return true;
+}
+
 std::string sans_accents(const std::string& texte)
 {
     std::string resultat;
     resultat.reserve(texte.size());
     for (char c : texte) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        c = majuscule_ascii(c);
         if (c == ' ' || c == '-') continue;
         // The terminating zero of the row must not match a zero byte.
         const char* trouve = c ? std::strchr(accents_source, c) : nullptr;

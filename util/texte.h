@@ -4,6 +4,7 @@
 // only (tabs and the non-breaking space are never trimmed).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 std::string coupe_blancs_gauche(const std::string& texte);
 std::string coupe_blancs_droite(const std::string& texte);
@@ -28,6 +29,15 @@ Tnom_et_numero nom_et_numero(const std::string& nom_fic);
 
 // «2014-05-12» or «2014-05» at the start of the path's last component, else empty.
 std::string prefixe_date(const std::string& chemin);
+
+// ASCII upper-casing: a to z become A to Z, every other byte stays.
+inline char majuscule_ascii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+void majuscules_ascii(std::string& texte);
+// Equal once both are upper-cased on a to z.
+bool egaux_sans_casse_ascii(std::string_view a, std::string_view b);
 
 // Folded for word comparison: a-z upper-cased, spaces and hyphens dropped,
 // accented letters brought to their base letter in their own case.
