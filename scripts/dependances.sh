@@ -9,7 +9,7 @@ paquets=(
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
-  hyperfine time python3
+  hyperfine time python3 libjpeg-turbo-progs
 )
 
 manquants=()

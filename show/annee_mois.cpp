@@ -1,0 +1,1 @@
+#include "show/annee_mois.h"

@@ -1,0 +1,1 @@
+#include "show/decodage_jpeg.h"

@@ -1,0 +1,26 @@
+#pragma once
+// JPEG files decoded by libjpeg-turbo at the scale the screen needs, straight
+// into the picture's buffer, then turned upright by their EXIF orientation.
+#include <cstdint>
+#include <string>
+
+#include "show/image_decodee.h"
+
+struct Ten_tete_jpeg {
+    bool lisible = false;
+    int32_t largeur = 0, hauteur = 0;  // as stored
+    int orientation = 0;               // EXIF value, 0 without one
+};
+// The header and the orientation only (no pixel decoded).
+Ten_tete_jpeg lire_en_tete_jpeg(const std::string& chemin);
+
+struct Tjpeg_decode {
+    Timage_decodee image;        // upright; empty when the file cannot be decoded
+    int32_t largeur_pleine = 0;  // upright size at scale 1
+    int32_t hauteur_pleine = 0;
+    int echelle_huitiemes = 8;   // the scale decoded, M/8
+};
+// Decodes at the smallest of 1/8, 1/4, 1/2, 1 whose upright width is at least
+// largeur_min and height at least hauteur_min (0, 0: the smallest scale).
+// A file that cannot be opened or decoded gives an empty image.
+Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min);

@@ -1,0 +1,1 @@
+#include "show/fichier_rep_crt.h"

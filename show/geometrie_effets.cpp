@@ -1,0 +1,1 @@
+#include "show/geometrie_effets.h"

@@ -1,0 +1,38 @@
+#pragma once
+// Where the picture goes on the screen for each phase of an effect: fitted
+// whole, filling the screen, or a step of the slow zoom. Integer geometry in
+// 32-bit signed arithmetic, divisions truncated toward zero.
+#include <cstdint>
+#include <vector>
+
+struct Tcadre {
+    int32_t gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+    bool operator==(const Tcadre&) const = default;
+};
+
+// L x H the screen, w x h the picture (w > 0, h > 0).
+Tcadre cadre_ajuste(int32_t L, int32_t H, int32_t w, int32_t h);
+// haut: how far a picture taller than the screen moves down, in percent (100: top at the top).
+Tcadre cadre_remplissage(int32_t L, int32_t H, int32_t w, int32_t h, int32_t haut);
+// The zoom's frame at width x.
+Tcadre cadre_zoom(int32_t L, int32_t H, int32_t w, int32_t h, int32_t x, int32_t haut);
+// The zoom's target width: L x zoom_max10 / 10.
+int32_t cible_zoom(int32_t L, int32_t zoom_max10);
+// The width after step k of n from W0 towards T: W0 + round((T - W0) / n x k),
+// halves to even. n <= 0 gives W0.
+int32_t largeur_zoom(int32_t W0, int32_t T, int32_t n, int32_t k);
+
+enum class Tgenre_phase { ajuster, remplir, zoomer };
+struct Tphase {
+    Tgenre_phase genre;
+    int32_t duree_ms;  // the wait after the phase (after the zoom for zoomer)
+};
+struct Tdurees {
+    int32_t dt0_a, dt1_a, dt2_a, dt2_b, dt3_a, dt3_b, dt4_a, dt4_b, dt5_a, dt5_b;
+};
+// The phases of effect item (Rdg1), in order; an item outside 0 .. 5 has the
+// zoom alone (from width 0) with no wait after it.
+std::vector<Tphase> phases_effet(int item, const Tdurees& d);
+
+// The widest the picture is shown by an effect: what its decode must reach.
+int32_t largeur_affichee_max(int item, int32_t L, int32_t H, int32_t w, int32_t h, int32_t zoom_max10);

@@ -1,0 +1,1 @@
+#include "show/historique_passees.h"

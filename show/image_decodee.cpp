@@ -1,0 +1,1 @@
+#include "show/image_decodee.h"

@@ -1,0 +1,1 @@
+#include "show/nom_tronque.h"

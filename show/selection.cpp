@@ -1,0 +1,1 @@
+#include "show/selection.h"
