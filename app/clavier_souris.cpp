@@ -62,6 +62,8 @@ void Tdiapo::action_espace()
         mode_tirage = 0;
         curseur_visible(true);
     } else {
+        rejouer_historique();
+        if (arret_definitif_) return;
         mode_tirage = 1;
         curseur_visible(false);
     }
@@ -94,6 +96,9 @@ void Tdiapo::quitter()
     if (param_modifies) enregistrer_parametres();
     index.toutes_img.vider();
     curseur_visible(true);
+    // Where terminer returns (tests), every running loop and wait winds down.
+    arret = true;
+    arret_definitif_ = true;
     terminer(1);
 }
 

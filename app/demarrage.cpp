@@ -100,16 +100,3 @@ void Tdiapo::remplir_liste_rep()
     ListBox_rep->clear();
     for (const auto& rep : index.repertoires.items()) ListBox_rep->addItem(qt_depuis_cp1252(rep));
 }
-
-void Tdiapo::boucle_diaporama()
-{
-    arret = false;
-    if (index.toutes_img.nb_img() == 0) {
-        panneau->Panel1->show();
-        curseur_visible(true);
-        return;
-    }
-    Label6->hide();
-    // The images themselves are drawn by the show, which comes next; until
-    // then the window stays as it is, keys working.
-}

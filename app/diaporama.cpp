@@ -7,11 +7,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,6 +24,10 @@
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
 #include "settings/fichiers_reglages.h"
+#include "show/prechargeur.h"
+#include "show/preparation_image.h"
+#include "show/vue_image.h"
+#include "util/tonalite.h"
 
 namespace {
 
@@ -63,6 +67,12 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
 {
     if (!dependances_.position_souris) dependances_.position_souris = [] { return QCursor::pos(); };
     if (!dependances_.placer_souris) dependances_.placer_souris = [](QPoint p) { QCursor::setPos(p); };
+    if (!dependances_.graine)
+        dependances_.graine = [] {
+            return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        };
+    if (!dependances_.tonalite)
+        dependances_.tonalite = [](int32_t f, int32_t d, uint8_t v) { jouer_tonalite(f, d, v); };
     if (!dependances_.terminer)
         dependances_.terminer = [](int code) {
             // Nothing is left to tear down once the files are written, and
@@ -71,6 +81,7 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
             std::_Exit(code);
         };
 
+    prechargeur_ = std::make_unique<Tprechargeur>(preparer_image);
     setObjectName(QStringLiteral("diapo"));
     setWindowTitle(QStringLiteral("diaporama"));
     setFocusPolicy(Qt::StrongFocus);
@@ -139,10 +150,9 @@ Tdiapo::~Tdiapo()
 
 void Tdiapo::creer_controles()
 {
-    Image2 = new QLabel(this);
+    Image2 = new Tvue_image(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(624, 8, 241, 129);
-    Image2->setScaledContents(true);
     Label1 = etiquette(this, "Label1", QStringLiteral("lecture Base de donn\u00e9es image"), 24, 8, "Script", 35);
     Label4 = etiquette(this, "Label4", QStringLiteral("Label4"), 23, 53, "Script", 24);
     Label6 = etiquette(this, "Label6", QStringLiteral("Label6"), 23, 117, "Arial", 24);

@@ -16,10 +16,15 @@
 #include "settings/fichier_prm.h"
 #include "settings/fichiers_reglages.h"
 #include "settings/table_reglages.h"
+#include "show/geometrie_effets.h"
+#include "show/image_preparee.h"
+#include "show/selection.h"
 
 class QLabel;
 class QListWidget;
 class QTimer;
+class Tprechargeur;
+class Tvue_image;
 class Tpanneau_options;
 class Ttemps;
 
@@ -30,6 +35,9 @@ struct Tdependances_diapo {
     std::function<void(QPoint)> placer_souris; // default: moves the pointer
     std::function<void(int)> terminer;         // default: ends the process at once
     QSize ecran;                               // empty: the primary screen's size
+    std::function<uint64_t()> graine;          // default: the clock, in nanoseconds
+    std::function<void(int32_t, int32_t, uint8_t)> tonalite;  // default: jouer_tonalite
+    std::function<void(const std::string&)> montree;           // told each image shown with its effect
 };
 
 class Tdiapo : public QWidget, public Thote_options {
@@ -66,9 +74,14 @@ public:
     std::vector<std::string> liste_passee;
     Tindex_images index;
     Texclusions exclusions;
+    std::string img_crt;   // the image being shown
+    std::string img_prec;  // the one shown last
+    Tetat_tirage etat_tirage;
+    int32_t pos_anneau = -1;  // the history slot written last once the list is full
+    std::string resume_options;
 
     // --- controls of the window itself
-    QLabel* Image2 = nullptr;
+    Tvue_image* Image2 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label4 = nullptr;
     QLabel* Label6 = nullptr;
@@ -89,7 +102,14 @@ public:
     void charger_parametres();
     void lire_exclusions();
     void reconstruire_index();
+
+    // --- the show
     void boucle_diaporama();
+    void charger_image(const std::string& chemin);
+    void afficher_image(const std::string& chemin);
+    void attendre(int32_t duree_ms);
+    void rejouer_historique();
+    void afficher_an_mois();
 
     // --- keys, mouse and exit
     void FormKeyUp(int touche);
@@ -114,6 +134,16 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    struct Tcourse;
+    void passe_tirage(Tcourse& course);
+    void passe_navigation();
+    // The display steps shared by the drawing and the browsing pass;
+    // preparer_suivante names the image that should follow, to prepare it.
+    void etapes_affichage(const std::function<std::string()>& preparer_suivante);
+    void placer_image(const Tcadre& cadre);
+    void noter_dans_l_historique();
+    Tdemande_image demande_pour(const std::string& chemin) const;
+
     void creer_controles();
     void couleur_fenetre(const QColor& couleur);
     void curseur_visible(bool visible);
@@ -123,6 +153,11 @@ private:
     std::vector<Trepertoire_racine> racines() const;
 
     Tdependances_diapo dependances_;
+    std::unique_ptr<Tprechargeur> prechargeur_;
+    // Set once the program has been asked to end: what runs after that
+    // (only where terminer returns, as in the tests) does nothing more.
+    bool arret_definitif_ = false;
+    bool passe_oisive_ = false;  // the current pass has shown nothing yet
     std::unique_ptr<Ttemps> temps_propre_;
     Ttemps& temps_;
     std::string caractere_;

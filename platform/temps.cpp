@@ -1,6 +1,7 @@
 #include "platform/temps.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 int64_t Ttemps_reel::maintenant_ms()
@@ -32,4 +33,11 @@ void Ttemps_virtuel::traiter_messages()
         planifies_.erase(planifies_.begin());
         action();
     }
+}
+
+void Ttemps_virtuel::attendre_messages()
+{
+    if (planifies_.empty()) throw std::logic_error("Ttemps_virtuel : plus rien de planifi\xE9");
+    if (planifies_.begin()->first > maintenant_) maintenant_ = planifies_.begin()->first;
+    traiter_messages();
 }

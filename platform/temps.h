@@ -13,6 +13,9 @@ public:
     virtual void dormir_ms(int ms) = 0;
     // Handles the window's pending events (keys, timers, repaints).
     virtual void traiter_messages() = 0;
+    // Waits for the next event and handles it: a loop with nothing to show
+    // then sleeps instead of spinning.
+    virtual void attendre_messages() = 0;
 };
 
 // The machine's clock; pending events are handled by the window layer's subclass.
@@ -21,6 +24,7 @@ public:
     int64_t maintenant_ms() override;
     void dormir_ms(int ms) override;
     void traiter_messages() override {}
+    void attendre_messages() override { dormir_ms(10); }
 };
 
 // A clock that moves only when slept on. Events planned for a time run, in
@@ -30,6 +34,9 @@ public:
     int64_t maintenant_ms() override { return maintenant_; }
     void dormir_ms(int ms) override;
     void traiter_messages() override;
+    // Moves the clock to the next planned event and runs what is due; with
+    // nothing planned nothing would ever come, which raises std::logic_error.
+    void attendre_messages() override;
     void avancer_ms(int64_t ms) { maintenant_ += ms; }
     void planifier(int64_t a_ms, std::function<void()> action);
     std::size_t nb_en_attente() const { return planifies_.size(); }

@@ -7,4 +7,5 @@
 class Ttemps_qt : public Ttemps_reel {
 public:
     void traiter_messages() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void attendre_messages() override { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 };

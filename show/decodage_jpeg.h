@@ -22,5 +22,13 @@ struct Tjpeg_decode {
 };
 // Decodes at the smallest of 1/8, 1/4, 1/2, 1 whose upright width is at least
 // largeur_min and height at least hauteur_min (0, 0: the smallest scale).
-// A file that cannot be opened or decoded gives an empty image.
+// A file that cannot be opened or decoded gives an empty image (and the rest of
+// the result at its defaults); damaged data that the decoder gets past, a file
+// cut in the middle of its pixels for one, still gives the picture.
 Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min);
+// Decodes at the scale echelle_huitiemes / 8: 1, 2, 4 or 8 (any other value is 8).
+Tjpeg_decode decoder_jpeg_echelle(const std::string& chemin, int echelle_huitiemes);
+
+// A picture whose decoded pixels would take more than this is decoded at the
+// largest smaller scale that fits, and not at all when even 1/8 does not.
+constexpr int64_t limite_octets_image = int64_t{256} << 20;

@@ -10,7 +10,7 @@ struct Tcadre {
     bool operator==(const Tcadre&) const = default;
 };
 
-// L x H the screen, w x h the picture (w > 0, h > 0).
+// L x H the screen, w x h the picture (w > 0, h > 0; a zero divisor gives 0).
 Tcadre cadre_ajuste(int32_t L, int32_t H, int32_t w, int32_t h);
 // haut: how far a picture taller than the screen moves down, in percent (100: top at the top).
 Tcadre cadre_remplissage(int32_t L, int32_t H, int32_t w, int32_t h, int32_t haut);
@@ -21,6 +21,14 @@ int32_t cible_zoom(int32_t L, int32_t zoom_max10);
 // The width after step k of n from W0 towards T: W0 + round((T - W0) / n x k),
 // halves to even. n <= 0 gives W0.
 int32_t largeur_zoom(int32_t W0, int32_t T, int32_t n, int32_t k);
+// The zoom runs only towards a wider target, and only with a step count: with
+// inc_dx at 0 or below largeur_zoom never moves, so the loop would never end.
+bool zoom_possible(int32_t W0, int32_t T, int32_t n);
+// The widths the zoom loop shows when no key stops it: it starts at x = W0,
+// k = 0 and, while T > x, shows x then moves to largeur_zoom(W0, T, n, k++).
+// So W0 twice, then W0 + round(d/n), ... below T; T itself is never shown.
+// Empty when zoom_possible is false.
+std::vector<int32_t> largeurs_zoom(int32_t W0, int32_t T, int32_t n);
 
 enum class Tgenre_phase { ajuster, remplir, zoomer };
 struct Tphase {
@@ -35,4 +43,6 @@ struct Tdurees {
 std::vector<Tphase> phases_effet(int item, const Tdurees& d);
 
 // The widest the picture is shown by an effect: what its decode must reach.
+// The zoom counts with its target (it stops just short of it) when the target
+// is wider than where it starts. 0 when the effect shows nothing.
 int32_t largeur_affichee_max(int item, int32_t L, int32_t H, int32_t w, int32_t h, int32_t zoom_max10);

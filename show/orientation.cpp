@@ -1,1 +1,179 @@
 #include "show/orientation.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Clockwise quarter turns first, then the mirror: GDI+'s rotate-flip types.
+enum : int {
+    aucune = 0,
+    quart = 1,
+    demi_tour = 2,
+    trois_quarts = 3,
+    miroir = 4,
+    quart_miroir = 5,
+    demi_tour_miroir = 6,
+    trois_quarts_miroir = 7,
+};
+
+// Pixel (x, y) of the result is source[base + x * pas_x + y * pas_y].
+struct Tparcours {
+    std::ptrdiff_t base, pas_x, pas_y;
+};
+
+void tourner_par_tuiles(const uint32_t* source, uint32_t* sortie, int32_t largeur, int32_t hauteur,
+                        Tparcours p)
+{
+    // The source is read down its columns: tiles keep the lines they touch in cache.
+    constexpr int32_t tuile = 32;
+    for (int32_t y0 = 0; y0 < hauteur; y0 += tuile) {
+        const int32_t y1 = std::min(y0 + tuile, hauteur);
+        for (int32_t x0 = 0; x0 < largeur; x0 += tuile) {
+            const int32_t x1 = std::min(x0 + tuile, largeur);
+            for (int32_t y = y0; y < y1; ++y) {
+                uint32_t* o = sortie + static_cast<std::ptrdiff_t>(y) * largeur;
+                const uint32_t* s = source + p.base + y * p.pas_y;
+                for (int32_t x = x0; x < x1; ++x) o[x] = s[x * p.pas_x];
+            }
+        }
+    }
+}
+
+Timage_decodee tourner_d_un_quart(const Timage_decodee& image, int rotation)
+{
+    const std::ptrdiff_t L = image.largeur, H = image.hauteur;
+    Tparcours p{};
+    switch (rotation) {
+    case quart: p = {(H - 1) * L, -L, 1}; break;
+    case trois_quarts: p = {L - 1, L, -1}; break;
+    case quart_miroir: p = {0, L, 1}; break;
+    default: p = {(H - 1) * L + L - 1, -L, -1}; break;  // trois_quarts_miroir
+    }
+    Timage_decodee r;
+    r.largeur = image.hauteur;
+    r.hauteur = image.largeur;
+    r.pixels.resize(image.pixels.size());
+    tourner_par_tuiles(image.pixels.data(), r.pixels.data(), r.largeur, r.hauteur, p);
+    return r;
+}
+
+uint32_t* ligne(Timage_decodee& image, int32_t y)
+{
+    return image.pixels.data() + static_cast<std::size_t>(y) * image.largeur;
+}
+
+// --- EXIF ---------------------------------------------------------------
+
+struct Tlecteur_tiff {
+    const unsigned char* octets;
+    std::size_t taille;
+    bool gros_boutien;
+
+    uint32_t lire(std::size_t position, int n) const
+    {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) {
+            const uint32_t o = octets[position + (gros_boutien ? i : n - 1 - i)];
+            v = (v << 8) | o;
+        }
+        return v;
+    }
+    bool contient(uint64_t position, uint64_t longueur) const
+    {
+        return position <= taille && longueur <= taille - position;
+    }
+};
+
+// Bytes per value of the integer TIFF types; 0 for the others.
+int taille_du_type(uint32_t type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;  // BYTE, ASCII, SBYTE, UNDEFINED
+    case 3: case 8: return 2;                  // SHORT, SSHORT
+    case 4: case 9: return 4;                  // LONG, SLONG
+    default: return 0;
+    }
+}
+
+// The low byte of the entry's first value, as a reader that hands the value
+// over in little-endian order gives it first.
+int premier_octet(const Tlecteur_tiff& t, std::size_t entree)
+{
+    const int n = taille_du_type(t.lire(entree + 2, 2));
+    const uint32_t nombre = t.lire(entree + 4, 4);
+    if (n == 0 || nombre == 0) return 0;
+    const uint64_t longueur = uint64_t{nombre} * static_cast<uint64_t>(n);
+    uint64_t position = entree + 8;
+    if (longueur > 4) position = t.lire(entree + 8, 4);
+    if (!t.contient(position, longueur)) return 0;
+    return static_cast<int>(t.lire(static_cast<std::size_t>(position), n) & 0xFF);
+}
+
+}  // namespace
+
+int rotation_de_l_orientation(int orientation)
+{
+    static constexpr int types[9] = {aucune,       aucune,       miroir,           demi_tour,
+                                     demi_tour_miroir, quart_miroir, quart,        trois_quarts_miroir,
+                                     trois_quarts};
+    return orientation >= 1 && orientation <= 8 ? types[orientation] : aucune;
+}
+
+bool rotation_echange_les_cotes(int rotation)
+{
+    return rotation == quart || rotation == trois_quarts || rotation == quart_miroir ||
+           rotation == trois_quarts_miroir;
+}
+
+Timage_decodee appliquer_rotation(Timage_decodee image, int rotation)
+{
+    if (image.vide()) return image;
+    switch (rotation) {
+    case demi_tour:
+        std::reverse(image.pixels.begin(), image.pixels.end());
+        return image;
+    case miroir:
+        for (int32_t y = 0; y < image.hauteur; ++y) std::reverse(ligne(image, y), ligne(image, y) + image.largeur);
+        return image;
+    case demi_tour_miroir:
+        for (int32_t y = 0, z = image.hauteur - 1; y < z; ++y, --z)
+            std::swap_ranges(ligne(image, y), ligne(image, y) + image.largeur, ligne(image, z));
+        return image;
+    case quart:
+    case trois_quarts:
+    case quart_miroir:
+    case trois_quarts_miroir:
+        return tourner_d_un_quart(image, rotation);
+    default:
+        return image;
+    }
+}
+
+int orientation_exif(const unsigned char* donnees, std::size_t taille)
+{
+    static constexpr unsigned char signature[6] = {'E', 'x', 'i', 'f', 0, 0};
+    constexpr std::size_t en_tete_tiff = 8;
+    if (!donnees || taille < sizeof signature + en_tete_tiff) return 0;
+    if (std::memcmp(donnees, signature, sizeof signature) != 0) return 0;
+    Tlecteur_tiff t{donnees + sizeof signature, taille - sizeof signature, false};
+    if (t.octets[0] == 'M' && t.octets[1] == 'M')
+        t.gros_boutien = true;
+    else if (t.octets[0] != 'I' || t.octets[1] != 'I')
+        return 0;
+    if (t.lire(2, 2) != 42) return 0;
+
+    // Offsets count from the TIFF header; only the first directory (the main
+    // picture's, not the thumbnail's) is read.
+    const uint64_t repertoire = t.lire(4, 4);
+    if (!t.contient(repertoire, 2)) return 0;
+    const uint32_t nb_entrees = t.lire(static_cast<std::size_t>(repertoire), 2);
+    constexpr uint64_t taille_entree = 12;
+    for (uint32_t i = 0; i < nb_entrees; ++i) {
+        const uint64_t entree = repertoire + 2 + i * taille_entree;
+        if (!t.contient(entree, taille_entree)) return 0;
+        if (t.lire(static_cast<std::size_t>(entree), 2) == 0x0112)
+            return premier_octet(t, static_cast<std::size_t>(entree));
+    }
+    return 0;
+}

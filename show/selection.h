@@ -27,9 +27,11 @@ public:
     explicit Ttirage(std::function<uint64_t()> horloge);
 
     // Next position in 0 .. nb_img - 1 (nb_img > 0). Sequential mode advances
-    // indice_non_aleatoire, wrapping to 0, and returns it.
+    // indice_non_aleatoire, wrapping to 0, and returns it. A search holds at most
+    // the centre and one draw per slot (nb_fouille counts as 61 at most).
     int32_t choisir_indice(Tetat_tirage& etat, const Tparametres_tirage& p, int32_t& indice_non_aleatoire);
-    // Slots 1 .. rayon_rnd become a shuffled permutation of 1 .. rayon_rnd.
+    // Slots 1 .. rayon_rnd become a shuffled permutation of 1 .. rayon_rnd; a
+    // radius above the 60 slots shuffles them all, a negative one none.
     void melanger_ecarts(int32_t rayon_rnd);
 
     // Slot 0 unused; 60 slots, all zero when the run starts.

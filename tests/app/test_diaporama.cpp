@@ -9,8 +9,7 @@
 #include <optional>
 
 #include "app/diaporama.h"
-#include "commun/dossier_temporaire.h"
-#include "commun/messagerie_enregistreuse.h"
+#include "commun/banc_diapo.h"
 #include "options/controles.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
@@ -18,47 +17,6 @@
 #include "platform/temps.h"
 
 namespace {
-
-// A show window with everything it takes from the world under the test's hand.
-struct Tbanc {
-    Tdossier_temporaire donnees;
-    Ttemps_virtuel temps;
-    Tmessagerie_enregistreuse boites;
-    QPoint souris{0, 0};
-    std::optional<int> code_sortie;
-    std::unique_ptr<Tdiapo> diapo;
-
-    Tbanc() { qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(donnees.chemin())); }
-
-    Tdiapo& creer()
-    {
-        Tdependances_diapo d;
-        d.temps = &temps;
-        d.position_souris = [this] { return souris; };
-        d.placer_souris = [this](QPoint p) { souris = p; };
-        d.terminer = [this](int code) {
-            if (!code_sortie) code_sortie = code;
-        };
-        d.ecran = QSize(1920, 1080);
-        code_sortie.reset();
-        diapo = std::make_unique<Tdiapo>("s", std::move(d));
-        return *diapo;
-    }
-    Tdiapo& demarrer()
-    {
-        creer().demarrer();
-        return *diapo;
-    }
-    // A collection of one photo, already shown once when avec_historique.
-    void une_photo(bool avec_historique)
-    {
-        donnees.arbre({"photos/a.jpg"});
-        donnees.fichier("lumenrepose.rep", donnees / "photos" + "\r\n");
-        if (avec_historique) donnees.fichier("img_affichees.lst", donnees / "photos/a.jpg" + "\r\n");
-    }
-    std::string fichier(const char* nom) const { return donnees.lire(nom); }
-    bool existe(const char* nom) const { return QFileInfo::exists(QString::fromStdString(donnees / nom)); }
-};
 
 QRect geometrie(QWidget* w)
 {
@@ -182,7 +140,7 @@ private slots:
         b.une_photo(true);
         Tdiapo& d = b.demarrer();
         QVERIFY(!d.panneau->Panel1->isVisible());
-        d.FormKeyUp(32);
+        b.touche(32);
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(d.mode_tirage, 0);
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(459, 1029, 1001, 39));
@@ -192,7 +150,7 @@ private slots:
         QCOMPARE(d.panneau->Panel3->pos(), QPoint(1273, 267));
         QCOMPARE(d.panneau->Panel2->pos(), QPoint(1019, 267));
         // Space again: everything folds away, compact layout.
-        d.FormKeyUp(32);
+        b.touche(32);
         QVERIFY(!d.panneau->Panel1->isVisible());
         QVERIFY(!d.panneau->Panel3->isVisible());
         QCOMPARE(d.mode_tirage, 1);
@@ -222,7 +180,7 @@ private slots:
         b.une_photo(true);
         Tdiapo& d = b.demarrer();
         d.Timer1->stop();  // ticks are driven by the test
-        if (panneau_ouvert) d.FormKeyUp(32);
+        if (panneau_ouvert) b.touche(32);
         QCOMPARE(d.panneau->Panel1->isVisible(), panneau_ouvert);
 
         // The first tick never ends the run, whatever the pointer did.
@@ -259,7 +217,7 @@ private slots:
         d.panneau->Edit_vmax->setText("rapide");
         QVERIFY(d.param_modifies);
         // Raised from a click: the one error handler shows it.
-        d.FormKeyUp(32);
+        b.touche(32);
         QTest::mouseClick(d.panneau->Button2, Qt::LeftButton);
         QCOMPARE(b.boites.messages.back(), std::string("'rapide' n'est pas une valeur enti\xE8re correcte"));
         QVERIFY(b.existe("lumenrepose.rep"));

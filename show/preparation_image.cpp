@@ -1,0 +1,80 @@
+#include "show/preparation_image.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <cstring>
+
+#include "platform/erreurs.h"
+#include "platform/texte_qt.h"
+#include "show/decodage_jpeg.h"
+#include "show/format_image.h"
+#include "show/geometrie_effets.h"
+#include "show/orientation.h"
+
+namespace {
+
+// The narrowest the effect shows the picture: no halved copy below it is needed.
+int32_t largeur_min_affichee(const Tdemande_image& d, int32_t w, int32_t h)
+{
+    const Tdurees sans_durees{};
+    const auto phases = phases_effet(d.effet, sans_durees);
+    const bool remplit_d_abord = !phases.empty() && phases.front().genre == Tgenre_phase::remplir;
+    const Tcadre cadre = remplit_d_abord ? cadre_remplissage(d.largeur_ecran, d.hauteur_ecran, w, h, 0)
+                                         : cadre_ajuste(d.largeur_ecran, d.hauteur_ecran, w, h);
+    return cadre.largeur;
+}
+
+std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d)
+{
+    auto image = std::make_shared<Timage_preparee>();
+    const Ten_tete_jpeg en_tete = lire_en_tete_jpeg(d.chemin);
+    if (!en_tete.lisible || en_tete.largeur <= 0 || en_tete.hauteur <= 0) return image;
+    int32_t w = en_tete.largeur, h = en_tete.hauteur;
+    if (rotation_echange_les_cotes(rotation_de_l_orientation(en_tete.orientation))) std::swap(w, h);
+    const int32_t largeur = largeur_affichee_max(d.effet, d.largeur_ecran, d.hauteur_ecran, w, h, d.zoom_max10);
+    const auto hauteur = static_cast<int32_t>(static_cast<int64_t>(largeur) * h / w);
+    Tjpeg_decode decode = decoder_jpeg(d.chemin, largeur, hauteur);
+    if (decode.image.vide()) return image;
+    image->largeur = decode.largeur_pleine;
+    image->hauteur = decode.hauteur_pleine;
+    image->niveaux.push_back(std::move(decode.image));
+    return image;
+}
+
+std::shared_ptr<Timage_preparee> par_qt(const Tdemande_image& d)
+{
+    QImageReader lecteur(qt_depuis_cp1252(d.chemin));
+    QImage lue = lecteur.read();
+    if (lue.isNull())
+        throw erreur_lumen("Impossible de lire l'image " + d.chemin + " : " +
+                           cp1252_depuis_qt(lecteur.errorString()));
+    lue = lue.convertToFormat(QImage::Format_RGB32);
+    auto image = std::make_shared<Timage_preparee>();
+    Timage_decodee pixels;
+    pixels.largeur = lue.width();
+    pixels.hauteur = lue.height();
+    pixels.pixels.resize(static_cast<std::size_t>(pixels.largeur) * pixels.hauteur);
+    for (int y = 0; y < lue.height(); ++y)
+        std::memcpy(pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.largeur, lue.constScanLine(y),
+                    static_cast<std::size_t>(pixels.largeur) * 4);
+    image->largeur = pixels.largeur;
+    image->hauteur = pixels.hauteur;
+    image->niveaux.push_back(std::move(pixels));
+    return image;
+}
+
+}  // namespace
+
+std::shared_ptr<const Timage_preparee> preparer_image(const Tdemande_image& demande)
+{
+    std::shared_ptr<Timage_preparee> image;
+    switch (format_image(demande.chemin)) {
+    case Tformat_image::jpeg: image = jpeg(demande); break;
+    case Tformat_image::bitmap:
+    case Tformat_image::icone: image = par_qt(demande); break;
+    case Tformat_image::metafichier:  // no reader for them on this platform
+    case Tformat_image::aucun: return nullptr;
+    }
+    if (!image->vide()) ajouter_niveaux(*image, largeur_min_affichee(demande, image->largeur, image->hauteur));
+    return image;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Reads a picture file for the show: JPEG at the scale its effect needs,
+// bitmaps and icons through Qt's readers. Runs on the worker thread.
+#include <memory>
+
+#include "show/image_preparee.h"
+
+// nullptr when the file's kind loads nothing (".mp4", metafiles here); an
+// empty picture when a JPEG cannot be decoded. A damaged bitmap or icon
+// raises erreur_lumen.
+std::shared_ptr<const Timage_preparee> preparer_image(const Tdemande_image& demande);

@@ -1,0 +1,277 @@
+// The show as a user sees it, on a virtual clock: which images follow one
+// another, where they go on the screen, and what the keys do while it runs.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <map>
+
+#include "commun/banc_diapo.h"
+#include "options/controles.h"
+#include "options/panneau_options.h"
+#include "platform/application.h"
+#include "show/vue_image.h"
+
+namespace {
+
+// Settings lines; the history holds one entry so that no first-start invitation shows.
+void preparer(Tbanc& b, const std::string& reglages, const std::string& photo_historique)
+{
+    b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+    b.donnees.fichier("lumenrepose_var.prm", reglages);
+    b.donnees.fichier("img_affichees.lst", b.donnees / photo_historique + "\r\n");
+}
+
+// The position in the index of each image shown.
+std::vector<int> positions(const Tbanc& b)
+{
+    std::map<std::string, int> position;
+    const Tdiapo& d = *b.diapo;
+    for (int k = 0; k < d.index.toutes_img.nb_img(); ++k) position[d.index.chemin_image(k)] = k;
+    std::vector<int> r;
+    for (const auto& m : b.montrees) r.push_back(position.count(m) ? position[m] : -1);
+    return r;
+}
+
+// The widths Image2 takes, one entry per change.
+struct Tlargeurs : QObject {
+    std::vector<int> largeurs;
+    std::function<void(int)> a_chaque;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) {
+            const int l = static_cast<QWidget*>(o)->width();
+            largeurs.push_back(l);
+            if (a_chaque) a_chaque(l);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class Tboucle_diaporama_test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void en_sequence_la_suite_reprend_apres_la_derniere_montree()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 1\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n",
+                 "photos/p0.jpg");
+        Tdiapo& d = b.demarrer(4500);  // five images of a second
+        QCOMPARE(positions(b), (std::vector<int>{2, 0, 1, 2, 0}));
+        QCOMPARE(d.panneau->Edit_indice_non_aleatoire->text(), QStringLiteral("0"));
+        d.quitter();
+        QVERIFY(b.fichier("lumenrepose_var.prm").find("indice_non_aleatoire = 0\r\n") != std::string::npos);
+        // The history holds them too, newest last, the window's list alike.
+        QCOMPARE(d.liste_passee.size(), std::size_t(6));
+        QCOMPARE(d.idx_passee, 5);
+        QCOMPARE(d.ListBox_passee->count(), 6);
+        QCOMPARE(d.panneau->Label5->text(), QStringLiteral("5"));
+        QCOMPARE(d.panneau->Label13->text(), QStringLiteral("3 images"));
+    }
+
+    void au_hasard_une_recherche_va_de_l_avant_a_ecarts_distincts()
+    {
+        Tbanc b;
+        for (int k = 0; k < 30; ++k) b.photo("photos/p" + std::to_string(k) + ".jpg", Qt::green);
+        preparer(b, "nb_fouille = 3\r\nrayon_rnd = 5\r\nRdg1.ItemIndex = 0\r\ndt0_a = 100\r\n", "photos/p0.jpg");
+        b.demarrer(6000 - 50);
+        const std::vector<int> p = positions(b);
+        QCOMPARE(p.size(), std::size_t(60));
+        for (std::size_t s = 0; s + 2 < p.size(); s += 3) {
+            const int c = p[s], a = p[s + 1] - c, e = p[s + 2] - c;
+            const bool coupe = p[s + 1] == 29 || p[s + 2] == 29;
+            QVERIFY2(a >= (coupe ? 0 : 1) && a <= 5 && e >= (coupe ? 0 : 1) && e <= 5, qPrintable(QString::number(s)));
+            if (!coupe) QVERIFY(a != e);
+        }
+    }
+
+    void la_liste_en_attente_passe_avant_l_index()
+    {
+        Tbanc b;
+        b.photo("photos/x.jpg", Qt::white);
+        for (const char* n : {"attente/a.jpg", "attente/b.jpg", "attente/c.jpg"}) b.photo(n, Qt::red);
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/x.jpg");
+        b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\na.jpg\r\nb.jpg\r\nc.jpg\r\n");
+        b.demarrer(4500);
+        const std::string x = b.donnees / "photos/x.jpg";
+        QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/a.jpg", b.donnees / "attente/b.jpg",
+                                                       b.donnees / "attente/c.jpg", x, x}));
+        QVERIFY(!b.existe("image_rep_crt.txt"));
+    }
+
+    void une_image_disparue_fait_reinitialiser()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        b.demarrer();
+        QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
+        std::filesystem::remove(b.donnees / "photos/a.jpg");
+        b.demarrer();
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
+    }
+
+    void un_nom_coupe_a_80_caracteres_retrouve_son_fichier()
+    {
+        Tbanc b;
+        const std::string nom = std::string(81, 'n') + ".jpg";
+        b.photo("photos/" + nom, Qt::yellow);
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/" + nom);
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.index.toutes_img.nom_fic(0).size(), std::size_t(80));
+        QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "photos/" + nom});
+        QVERIFY(!b.code_sortie);
+    }
+
+    void une_image_illisible_rend_la_fenetre_rouge_deux_secondes()
+    {
+        Tbanc b;
+        b.donnees.fichier("photos/abimee.jpg", "pas une image");
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/abimee.jpg");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(b.montrees.size(), std::size_t(1));
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::red));
+    }
+
+    void cadres_des_effets_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<int>("effet");
+        QTest::addColumn<int>("haut");
+        QTest::addColumn<QRect>("cadre");
+        QTest::newRow("paysage, 1") << QSize(400, 300) << 0 << 100 << QRect(240, 0, 1440, 1080);
+        QTest::newRow("portrait, 1") << QSize(300, 400) << 0 << 100 << QRect(555, 0, 810, 1080);
+        QTest::newRow("paysage, SBN, 100") << QSize(400, 300) << 1 << 100 << QRect(0, 0, 1920, 1440);
+        QTest::newRow("paysage, SBN, 40") << QSize(400, 300) << 1 << 40 << QRect(0, -108, 1920, 1440);
+        QTest::newRow("paysage, SBN, 0") << QSize(400, 300) << 1 << 0 << QRect(0, -180, 1920, 1440);
+        QTest::newRow("paysage, 1 puis SBN") << QSize(400, 300) << 2 << 0 << QRect(0, -180, 1920, 1440);
+    }
+
+    void cadres_des_effets()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(int, effet);
+        QFETCH(int, haut);
+        QFETCH(QRect, cadre);
+        Tbanc b;
+        b.photo("photos/a.jpg", Qt::gray, photo);
+        preparer(b, "Rdg1.ItemIndex = " + std::to_string(effet) + "\r\n_haut = " + std::to_string(haut) +
+                        "\r\ndt0_a = 1000\r\ndt1_a = 1000\r\ndt2_a = 1000\r\ndt2_b = 1000\r\n",
+                 "photos/a.jpg");
+        Tdiapo& d = b.demarrer(effet == 2 ? 1500 : 500);
+        QCOMPARE(d.Image2->geometry(), cadre);
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(d.Image2->largeur_image(), photo.width());
+    }
+
+    void le_zoom_lent_puis_une_touche_pendant_le_zoom()
+    {
+        Tbanc b;
+        b.photo("photos/a.jpg", Qt::gray, QSize(300, 400));
+        preparer(b, "Rdg1.ItemIndex = 3\r\nzoom_max10 = 16\r\ninc_dx = 5\r\n_haut = 100\r\ndt3_a = 1000\r\ndt3_b = 1000\r\n",
+                 "photos/a.jpg");
+        Tdiapo& d = b.creer();
+        Tlargeurs suivi;
+        d.Image2->installEventFilter(&suivi);
+        // The first zoom is stopped by a key at its third width; the
+        // zoom clears the request, so the show goes on.
+        bool frappee = false;
+        suivi.a_chaque = [&](int l) {
+            if (l == 1715 && !frappee) {
+                frappee = true;
+                d.FormKeyUp(Tbanc::pause);
+            }
+        };
+        b.pause_dans(3500);  // in the last wait of the second image
+        d.demarrer();
+        QCOMPARE(b.montrees.size(), std::size_t(2));
+        // Its design width as the window shows, then the fit and the zoom's steps.
+        QCOMPARE(suivi.largeurs, (std::vector<int>{241, 810, 1262, 1715, 810, 1262, 1715, 2167, 2620}));
+        QCOMPARE(d.Image2->geometry(), QRect((1920 - 2620) / 2, 0, 2620, (2620 * 400 + 1) / 300));
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(4000));
+    }
+
+    void espace_les_fleches_puis_espace_rejoue_et_reprend()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 2\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n",
+                 "photos/p2.jpg");
+        Tdiapo& d = b.creer();
+        bool gras_apres_la_fleche = false, panneau_ouvert = false;
+        b.touche_dans(2500, 32);  // during the third image
+        b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.mode_tirage == 0; });
+        b.touche_dans(2600, 37);
+        b.temps.planifier(2650, [&] { gras_apres_la_fleche = d.panneau->Button_avance->font().bold(); });
+        b.touche_dans(2700, 37);
+        b.touche_dans(2800, 32);  // replays the entries from the one on screen on
+        b.pause_dans(6500);       // during the next new image
+        d.demarrer();
+        QVERIFY(panneau_ouvert);
+        QVERIFY(gras_apres_la_fleche);
+        QCOMPARE(positions(b), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
+        QVERIFY(b.tonalites.empty());
+        QVERIFY(!d.panneau->Panel1->isVisible());
+        QCOMPARE(d.mode_tirage, 1);
+        QVERIFY(!d.rejeu_historique);
+        // The replay's captions are the full paths, dots as commas.
+        QCOMPARE(d.liste_passee.size(), std::size_t(5));
+    }
+
+    void fermer_sur_la_plus_recente_laisse_le_rejeu_et_la_fleche_sonne()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        Tdiapo& d = b.demarrer(1500);
+        b.touche(32);  // open
+        b.touche(32);  // close at the newest: nothing to replay
+        QVERIFY(d.rejeu_historique);
+        const std::size_t vues = b.montrees.size();
+        b.touche(32);  // open again
+        b.touche(37);
+        QCOMPARE(b.tonalites, (std::vector<std::array<int, 3>>{{640, 20, 30}}));
+        QCOMPARE(d.derniere_touche, Tbanc::pause);
+        QCOMPARE(d.idx_passee, static_cast<int32_t>(d.liste_passee.size()) - 2);
+        QCOMPARE(b.montrees.size(), vues);  // reached with an arrow: no effect
+        // Past the oldest entry it stays there, and sounds again.
+        for (std::size_t k = 0; k < d.liste_passee.size(); ++k) b.touche(37);
+        QCOMPARE(d.idx_passee, 0);
+        QCOMPARE(b.tonalites.size(), d.liste_passee.size() + 1);
+    }
+
+    void la_legende_de_la_date_et_le_resume_des_filtres()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        d.img_crt = b.donnees / "photos/070815 plage/a.jpg";
+        d.Label1->setText(QStringLiteral("titre"));
+        d.panneau->RadioGroup_filtre_date->definir_item_index(1);
+        d.panneau->CheckBox_contient->setChecked(true);
+        d.panneau->Edit_contient->setText(QStringLiteral("mer,montagne"));
+        d.afficher_an_mois();
+        QCOMPARE(d.Label_an->text(), QStringLiteral("2007-08"));
+        QVERIFY(d.Label_mois->isHidden());
+        QCOMPARE(d.Label_options->text(), QString::fromUtf8("dates filtrées\noui => mer\nmontagne"));
+        QVERIFY(d.Label_options->isVisible());
+        QCOMPARE(d.Label_options->x() + d.Label_options->width(), 1920);
+        d.panneau->RadioGroup_filtre_date->definir_item_index(0);
+        d.panneau->CheckBox_contient->setChecked(false);
+        d.afficher_an_mois();
+        QVERIFY(d.Label_options->isHidden());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Tapplication application(argc, argv);
+    Tboucle_diaporama_test test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_boucle_diaporama.moc"
