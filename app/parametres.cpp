@@ -16,6 +16,7 @@
 #include "settings/controles_reglages_qt.h"
 #include "settings/fichiers_reglages.h"
 #include "settings/reglages.h"
+#include "show/historique_passees.h"
 
 void Tdiapo::charger_parametres()
 {
@@ -74,6 +75,6 @@ void Tdiapo::enregistrer_parametres()
     if (reinit_a_la_sortie) {
         supprimer_fichier(chemin_fichier_rep_crt());
     } else {
-        ecrire_historique(liste_passee);
+        ecrire_historique(passees_par_age(liste_passee, nb_max_passees_memoire, pos_anneau));
     }
 }

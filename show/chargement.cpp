@@ -31,5 +31,5 @@ void Tdiapo::charger_image(const std::string& chemin)
     auto image = prechargeur_->obtenir(demande);
     if (!image) return;
     Image2->demande = demande;
-    Image2->definir_image(std::move(image));
+    prechargeur_->liberer(Image2->definir_image(std::move(image)));
 }

@@ -1,9 +1,5 @@
 #include "show/decodage_jpeg.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <algorithm>
@@ -44,10 +40,11 @@ void surveiller_passes(j_common_ptr cinfo)
     if (d->input_scan_number > nb_max_passes) sortir_en_erreur(cinfo);
 }
 
-// The file read straight from its descriptor, in larger blocks than stdio's 4 KiB.
+// The file read in larger blocks than libjpeg's own source (4 KiB), from an
+// unbuffered stream: each block is one read of the system.
 struct Tsource {
     jpeg_source_mgr pub;
-    int fd;
+    std::FILE* fichier;
     JOCTET tampon[taille_tampon_lecture];
 };
 
@@ -57,10 +54,8 @@ void fin_source(j_decompress_ptr) {}
 boolean remplir_tampon(j_decompress_ptr cinfo)
 {
     auto* s = reinterpret_cast<Tsource*>(cinfo->src);
-    ssize_t n;
-    do n = ::read(s->fd, s->tampon, sizeof s->tampon);
-    while (n < 0 && errno == EINTR);
-    if (n <= 0) {
+    std::size_t n = std::fread(s->tampon, 1, sizeof s->tampon, s->fichier);
+    if (n == 0) {
         // A file cut short ends as if its end marker came here, as libjpeg's
         // own file source does: the missing part decodes grey, with a warning.
         WARNMS(cinfo, JWRN_JPEG_EOF);
@@ -69,7 +64,7 @@ boolean remplir_tampon(j_decompress_ptr cinfo)
         n = 2;
     }
     s->pub.next_input_byte = s->tampon;
-    s->pub.bytes_in_buffer = static_cast<std::size_t>(n);
+    s->pub.bytes_in_buffer = n;
     return TRUE;
 }
 
@@ -93,9 +88,9 @@ struct Tdecompression {
     jpeg_progress_mgr progres{};
     Tsource source{};
 
-    explicit Tdecompression(int fd)
+    explicit Tdecompression(std::FILE* fichier)
     {
-        source.fd = fd;
+        source.fichier = fichier;
         cinfo.err = jpeg_std_error(&erreur.pub);
         erreur.pub.error_exit = sortir_en_erreur;
         erreur.pub.output_message = taire;
@@ -104,7 +99,7 @@ struct Tdecompression {
     ~Tdecompression()
     {
         jpeg_destroy_decompress(&cinfo);  // harmless when never created
-        ::close(source.fd);
+        std::fclose(source.fichier);
     }
     Tdecompression(const Tdecompression&) = delete;
     Tdecompression& operator=(const Tdecompression&) = delete;
@@ -229,7 +224,7 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
 
     Timage_decodee& image = lu.decode.image;
     const JDIMENSION largeur = cinfo->output_width, hauteur = cinfo->output_height;
-    image.pixels.resize(static_cast<std::size_t>(largeur) * hauteur);
+    allouer_pixels(image, static_cast<int32_t>(largeur), static_cast<int32_t>(hauteur));
     while (cinfo->output_scanline < hauteur) {
         JSAMPROW lignes[16];
         const JDIMENSION n = std::min<JDIMENSION>(16, hauteur - cinfo->output_scanline);
@@ -240,8 +235,6 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     }
     // The rest of the file (its end marker, anything after it) is not read:
     // the picture is whole.
-    image.largeur = static_cast<int32_t>(largeur);
-    image.hauteur = static_cast<int32_t>(hauteur);
     lu.decode.echelle_huitiemes = echelle;
     lu.decode.largeur_pleine = static_cast<int32_t>(echange ? cinfo->image_height : cinfo->image_width);
     lu.decode.hauteur_pleine = static_cast<int32_t>(echange ? cinfo->image_width : cinfo->image_height);
@@ -250,9 +243,10 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
 
 bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& lu)
 {
-    const int fd = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    Tdecompression d(fd);
+    std::FILE* fichier = std::fopen(chemin_systeme(chemin).c_str(), "rbe");
+    if (!fichier) return false;
+    std::setvbuf(fichier, nullptr, _IONBF, 0);
+    Tdecompression d(fichier);
     try {
         return lire(d, consigne, lu);
     } catch (const std::bad_alloc&) {

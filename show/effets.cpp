@@ -64,6 +64,8 @@ void Tdiapo::afficher_image(const std::string& chemin)
             const Tcadre cadre = phase.genre == Tgenre_phase::ajuster ? cadre_ajuste(L, H, w, h)
                                                                       : cadre_remplissage(L, H, w, h, variables.haut);
             placer_image(cadre);
+            // Drawn now, not after the wait's first 100 ms sleep.
+            repaint();
             W = cadre.largeur;
             attendre(phase.duree_ms);
             break;

@@ -1,6 +1,23 @@
 #include "show/image_decodee.h"
 
+#include <cstdint>
+
+#if __has_include(<sys/mman.h>)
+#include <sys/mman.h>
+#endif
+
 namespace {
+
+// Only the whole large pages inside the buffer; the hint is no more than that.
+void demander_grandes_pages([[maybe_unused]] void* debut, [[maybe_unused]] std::size_t taille)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t grande_page = std::uintptr_t{2} << 20;
+    const auto a = (reinterpret_cast<std::uintptr_t>(debut) + grande_page - 1) & ~(grande_page - 1);
+    const auto b = (reinterpret_cast<std::uintptr_t>(debut) + taille) & ~(grande_page - 1);
+    if (b > a) ::madvise(reinterpret_cast<void*>(a), b - a, MADV_HUGEPAGE);
+#endif
+}
 
 // Two channels at a time: blue and red in the low lanes, green and the filler
 // byte in the high ones; a lane's sum of four bytes stays below 2^16.
@@ -21,14 +38,23 @@ uint32_t moyenne(const uint32_t* p, int n)
 
 }  // namespace
 
+void allouer_pixels(Timage_decodee& image, int32_t largeur, int32_t hauteur)
+{
+    const std::size_t n = static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur);
+    image.pixels.clear();
+    image.pixels.reserve(n);
+    demander_grandes_pages(image.pixels.data(), n * sizeof(uint32_t));
+    image.pixels.resize(n);
+    image.largeur = largeur;
+    image.hauteur = hauteur;
+}
+
 Timage_decodee reduire_de_moitie(const Timage_decodee& image)
 {
     Timage_decodee r;
     if (image.vide()) return r;
     const int32_t L = image.largeur, H = image.hauteur;
-    r.largeur = (L + 1) / 2;
-    r.hauteur = (H + 1) / 2;
-    r.pixels.resize(static_cast<std::size_t>(r.largeur) * r.hauteur);
+    allouer_pixels(r, (L + 1) / 2, (H + 1) / 2);
     uint32_t* sortie = r.pixels.data();
     for (int32_t y = 0; y < H; y += 2) {
         const uint32_t* l0 = image.pixels.data() + static_cast<std::size_t>(y) * L;

@@ -17,45 +17,23 @@ enum : int {
     trois_quarts_miroir = 7,
 };
 
-// Pixel (x, y) of the result is source[base + x * pas_x + y * pas_y].
-struct Tparcours {
+// Stored pixel (x, y) goes to sortie[base + x * pas_x + y * pas_y].
+struct Tplacement {
     std::ptrdiff_t base, pas_x, pas_y;
 };
 
-void tourner_par_tuiles(const uint32_t* source, uint32_t* sortie, int32_t largeur, int32_t hauteur,
-                        Tparcours p)
+Tplacement placement(int rotation, std::ptrdiff_t L, std::ptrdiff_t H)
 {
-    // The source is read down its columns: tiles keep the lines they touch in cache.
-    constexpr int32_t tuile = 32;
-    for (int32_t y0 = 0; y0 < hauteur; y0 += tuile) {
-        const int32_t y1 = std::min(y0 + tuile, hauteur);
-        for (int32_t x0 = 0; x0 < largeur; x0 += tuile) {
-            const int32_t x1 = std::min(x0 + tuile, largeur);
-            for (int32_t y = y0; y < y1; ++y) {
-                uint32_t* o = sortie + static_cast<std::ptrdiff_t>(y) * largeur;
-                const uint32_t* s = source + p.base + y * p.pas_y;
-                for (int32_t x = x0; x < x1; ++x) o[x] = s[x * p.pas_x];
-            }
-        }
-    }
-}
-
-Timage_decodee tourner_d_un_quart(const Timage_decodee& image, int rotation)
-{
-    const std::ptrdiff_t L = image.largeur, H = image.hauteur;
-    Tparcours p{};
     switch (rotation) {
-    case quart: p = {(H - 1) * L, -L, 1}; break;
-    case trois_quarts: p = {L - 1, L, -1}; break;
-    case quart_miroir: p = {0, L, 1}; break;
-    default: p = {(H - 1) * L + L - 1, -L, -1}; break;  // trois_quarts_miroir
+    case quart: return {H - 1, H, -1};
+    case demi_tour: return {(H - 1) * L + L - 1, -1, -L};
+    case trois_quarts: return {(L - 1) * H, -H, 1};
+    case miroir: return {L - 1, -1, L};
+    case quart_miroir: return {0, H, 1};
+    case demi_tour_miroir: return {(H - 1) * L, 1, -L};
+    case trois_quarts_miroir: return {(L - 1) * H + H - 1, -H, -1};
+    default: return {0, 1, L};
     }
-    Timage_decodee r;
-    r.largeur = image.hauteur;
-    r.hauteur = image.largeur;
-    r.pixels.resize(image.pixels.size());
-    tourner_par_tuiles(image.pixels.data(), r.pixels.data(), r.largeur, r.hauteur, p);
-    return r;
 }
 
 uint32_t* ligne(Timage_decodee& image, int32_t y)
@@ -143,10 +121,39 @@ Timage_decodee appliquer_rotation(Timage_decodee image, int rotation)
     case quart:
     case trois_quarts:
     case quart_miroir:
-    case trois_quarts_miroir:
-        return tourner_d_un_quart(image, rotation);
+    case trois_quarts_miroir: {
+        Timage_decodee r;
+        allouer_pixels(r, image.hauteur, image.largeur);
+        constexpr int32_t bande = 16;
+        for (int32_t y = 0; y < image.hauteur; y += bande)
+            poser_lignes_tournees(ligne(image, y), image.largeur, image.hauteur, y, std::min(bande, image.hauteur - y),
+                                  rotation, r);
+        return r;
+    }
     default:
         return image;
+    }
+}
+
+void poser_lignes_tournees(const uint32_t* lignes, int32_t largeur, int32_t hauteur, int32_t y0, int32_t nb_lignes,
+                           int rotation, Timage_decodee& sortie)
+{
+    const Tplacement p = placement(rotation, largeur, hauteur);
+    uint32_t* debut = sortie.pixels.data() + p.base + y0 * p.pas_y;
+    if (p.pas_x == 1 || p.pas_x == -1) {
+        for (int32_t k = 0; k < nb_lignes; ++k) {
+            const uint32_t* s = lignes + static_cast<std::ptrdiff_t>(k) * largeur;
+            uint32_t* d = debut + k * p.pas_y;
+            for (int32_t x = 0; x < largeur; ++x) d[x * p.pas_x] = s[x];
+        }
+        return;
+    }
+    // A column of the band becomes a short run of one row of the result: the
+    // result is written in runs of whole cache lines, the band read from cache.
+    for (int32_t x = 0; x < largeur; ++x) {
+        const uint32_t* s = lignes + x;
+        uint32_t* d = debut + x * p.pas_x;
+        for (int32_t k = 0; k < nb_lignes; ++k) d[k * p.pas_y] = s[static_cast<std::ptrdiff_t>(k) * largeur];
     }
 }
 

@@ -51,11 +51,29 @@ void Tprechargeur::oublier()
     erreur_ = nullptr;
 }
 
+void Tprechargeur::liberer(std::shared_ptr<const Timage_preparee> image)
+{
+    if (!image) return;
+    {
+        std::lock_guard<std::mutex> l(verrou_);
+        a_liberer_.push_back(std::move(image));
+    }
+    signal_.notify_all();
+}
+
 void Tprechargeur::travailler()
 {
     std::unique_lock<std::mutex> l(verrou_);
     while (true) {
-        signal_.wait(l, [&] { return fin_ || demande_.has_value(); });
+        signal_.wait(l, [&] { return fin_ || demande_.has_value() || !a_liberer_.empty(); });
+        if (!a_liberer_.empty()) {
+            auto images = std::move(a_liberer_);
+            a_liberer_.clear();
+            l.unlock();
+            images.clear();
+            l.lock();
+            continue;
+        }
         if (fin_) return;
         en_cours_ = std::move(demande_);
         demande_.reset();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "show/image_preparee.h"
 
@@ -29,6 +30,9 @@ public:
     std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande);
     // Forgets what was prepared ahead (its memory is given back).
     void oublier();
+    // Releases a picture on the worker thread: giving back a hundred
+    // megabytes takes milliseconds the screen should not wait for.
+    void liberer(std::shared_ptr<const Timage_preparee> image);
 
 private:
     void travailler();
@@ -41,6 +45,7 @@ private:
     std::optional<Tdemande_image> prete_;    // what resultat_ / erreur_ hold
     std::shared_ptr<const Timage_preparee> resultat_;
     std::exception_ptr erreur_;
+    std::vector<std::shared_ptr<const Timage_preparee>> a_liberer_;
     bool fin_ = false;
     std::thread fil_;
 };

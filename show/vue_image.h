@@ -12,7 +12,8 @@ class Tvue_image : public QWidget {
 public:
     explicit Tvue_image(QWidget* parent);
 
-    void definir_image(std::shared_ptr<const Timage_preparee> image);
+    // Returns the picture it held, for the caller to release where it costs nothing.
+    std::shared_ptr<const Timage_preparee> definir_image(std::shared_ptr<const Timage_preparee> image);
     const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
     // The picture's own size (0 x 0 without one).
     int32_t largeur_image() const { return image_ ? image_->largeur : 0; }

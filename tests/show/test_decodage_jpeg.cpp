@@ -73,6 +73,7 @@ TEST_P(fichier_d_appareil, sort_droit)
     EXPECT_EQ(lu.echelle_huitiemes, 1);
     EXPECT_EQ(lu.image.largeur, paysage ? 225 : 150);
     EXPECT_EQ(lu.image.hauteur, paysage ? 150 : 225);
+    for (uint32_t p : lu.image.pixels) ASSERT_EQ(p >> 24, 0xFFu);
     EXPECT_LT(ecart_moyen(lu.image, droit.image), 3.0);
     for (int faux : {2, 4, 6})
         EXPECT_GT(ecart_moyen(lu.image, appliquer_rotation(droit.image, faux)), 20.0) << "rotation " << faux;
@@ -202,7 +203,7 @@ std::string compresser(int largeur, int hauteur, J_COLOR_SPACE espace, int compo
 }
 
 // Red on the left half, blue on the right.
-int rouge_puis_bleu(int largeur, int x, int k) { return (x < largeur / 2) == (k == 0) ? 255 : 0; }
+int rouge_puis_bleu(int largeur, int x, int k) { return k == (x < largeur / 2 ? 0 : 2) ? 255 : 0; }
 
 TEST(decoder_jpeg, pixels_0xFFRRGGBB_a_toutes_les_echelles)
 {
@@ -266,7 +267,6 @@ TEST(decoder_jpeg, orientation_dans_le_second_app1)
 
 std::string lire_fixture(const std::string& chemin)
 {
-    Tdossier_temporaire vide;
     std::FILE* f = std::fopen(chemin.c_str(), "rb");
     std::string octets;
     if (!f) return octets;
