@@ -104,6 +104,42 @@ private slots:
         QVERIFY(!b.existe("image_rep_crt.txt"));
     }
 
+    void bitmap_et_icone_se_montrent_une_video_ne_montre_rien()
+    {
+        Tbanc b;
+        b.photo("photos/x.jpg", Qt::white);
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/x.jpg");
+        QImage image(QSize(50, 20), QImage::Format_RGB32);
+        image.fill(Qt::cyan);
+        b.donnees.fichier("attente/b.bmp", "");
+        image.save(QString::fromStdString(b.donnees / "attente/b.bmp"), "BMP");
+        b.donnees.fichier("attente/film.mp4", "pas une image");
+        b.donnees.fichier("attente/i.ico", "");
+        image.scaled(32, 32).save(QString::fromStdString(b.donnees / "attente/i.ico"), "ICO");
+        b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nb.bmp\r\nfilm.mp4\r\ni.ico\r\n");
+        Tdiapo& d = b.creer();
+        b.pause_dans(1500);
+        d.demarrer();
+        // The video is not shown and waits nothing: the icon follows at once.
+        QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/b.bmp", b.donnees / "attente/i.ico"}));
+        QCOMPARE(d.Image2->largeur_image(), 32);
+        QCOMPARE(d.liste_passee[2], b.donnees / "attente/film.mp4");
+    }
+
+    void un_bitmap_abime_arrete_la_boucle_avec_un_message()
+    {
+        Tbanc b;
+        b.photo("photos/x.jpg", Qt::white);
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/x.jpg");
+        b.donnees.fichier("attente/abime.bmp", "BM pas un bitmap");
+        b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nabime.bmp\r\n");
+        b.demarrer();
+        QVERIFY(b.montrees.empty());
+        QVERIFY(!b.boites.messages.empty());
+        QVERIFY(b.boites.messages.back().find("Impossible de lire l'image " + b.donnees / "attente/abime.bmp") == 0);
+        QVERIFY(!b.code_sortie);
+    }
+
     void une_image_disparue_fait_reinitialiser()
     {
         Tbanc b;
