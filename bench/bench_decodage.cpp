@@ -2,8 +2,7 @@
 // beside `djpeg -scale M/8 -outfile /dev/null FICHIER`:
 //   bench_decodage [-n N] [-v] FICHIER M
 // decodes FICHIER N times (default 1) at the scale M/8 (1, 2, 4 or 8), turned
-// upright. With -v, prints the size and each decode's own time on standard
-// error, and what the quarter turn of a picture of that size costs on its own.
+// upright. With -v, prints each decode's own time and the size on standard error.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +11,6 @@
 
 #include "platform/cp1252.h"
 #include "show/decodage_jpeg.h"
-#include "show/orientation.h"
 
 namespace {
 
@@ -57,14 +55,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_decodage: %s illisible\n", argv[i]);
         return 1;
     }
-    if (bavard) {
+    if (bavard)
         std::fprintf(stderr, "%d x %d à l'échelle %d/8 (%d x %d en entier)\n", d.image.largeur, d.image.hauteur,
                      d.echelle_huitiemes, d.largeur_pleine, d.hauteur_pleine);
-        const auto debut = std::chrono::steady_clock::now();
-        const Timage_decodee tournee = appliquer_rotation(d.image, 1);
-        std::fprintf(stderr, "quart de tour seul : %.2f ms (%d x %d)\n", ms_depuis(debut), tournee.largeur,
-                     tournee.hauteur);
-    }
     // The program does not hand the picture back before it ends: nor does its measure.
     std::fflush(nullptr);
     std::_Exit(0);

@@ -109,12 +109,12 @@ int main(int argc, char** argv)
         if (++montrees > nb_images) diapo->FormKeyUp(27);
     };
     d.terminer = [&](int) {
-        resumer("fin d'attente -> première image suivante", application.ecarts);
+        resumer("  fin d'attente -> première image suivante", application.ecarts);
         for (std::size_t k = 1; k < temps.pas_zoom.size(); ++k) {
             const double ecart = ms_depuis(temps.pas_zoom[k - 1], temps.pas_zoom[k]);
             if (ecart < 500) pas.push_back(ecart);  // the waits between two zooms are not steps
         }
-        resumer("pas du zoom", pas);
+        resumer("  pas du zoom", pas);
         std::fflush(stdout);
         std::filesystem::remove_all(donnees);
         std::_Exit(1);

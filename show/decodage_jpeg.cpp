@@ -1,9 +1,10 @@
 #include "show/decodage_jpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <algorithm>
 #include <new>
+#include <vector>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -20,6 +21,7 @@ constexpr long limite_memoire_libjpeg = 512L << 20;
 // A progressive file of thousands of tiny scans takes minutes to decode.
 constexpr int nb_max_passes = 1000;
 constexpr std::size_t taille_tampon_lecture = 64 * 1024;
+constexpr JDIMENSION lignes_par_bande = 16;
 
 struct Terreur {
     jpeg_error_mgr pub;
@@ -87,6 +89,7 @@ struct Tdecompression {
     Terreur erreur{};
     jpeg_progress_mgr progres{};
     Tsource source{};
+    std::vector<uint32_t> bande;
 
     explicit Tdecompression(std::FILE* fichier)
     {
@@ -222,17 +225,30 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     jpeg_start_decompress(cinfo);
     if (cinfo->output_components != 4) return false;
 
+    // Turned a quarter, the picture is decoded by bands of rows into a small
+    // buffer and each band put in its place while it is in cache; otherwise
+    // straight into the picture, and mirrored or turned half a turn in place after.
     Timage_decodee& image = lu.decode.image;
     const JDIMENSION largeur = cinfo->output_width, hauteur = cinfo->output_height;
-    allouer_pixels(image, static_cast<int32_t>(largeur), static_cast<int32_t>(hauteur));
+    const auto l = static_cast<int32_t>(largeur), h = static_cast<int32_t>(hauteur);
+    allouer_pixels(image, echange ? h : l, echange ? l : h);
+    if (echange) d.bande.resize(static_cast<std::size_t>(largeur) * lignes_par_bande);
     while (cinfo->output_scanline < hauteur) {
-        JSAMPROW lignes[16];
-        const JDIMENSION n = std::min<JDIMENSION>(16, hauteur - cinfo->output_scanline);
-        for (JDIMENSION i = 0; i < n; ++i)
-            lignes[i] = reinterpret_cast<JSAMPROW>(image.pixels.data() +
-                                                   static_cast<std::size_t>(cinfo->output_scanline + i) * largeur);
-        if (jpeg_read_scanlines(cinfo, lignes, n) == 0) return false;
+        const JDIMENSION y0 = cinfo->output_scanline;
+        const JDIMENSION n = std::min<JDIMENSION>(lignes_par_bande, hauteur - y0);
+        uint32_t* bande = echange ? d.bande.data() : image.pixels.data() + static_cast<std::size_t>(y0) * largeur;
+        for (JDIMENSION lues = 0; lues < n;) {
+            JSAMPROW lignes[lignes_par_bande];
+            for (JDIMENSION i = lues; i < n; ++i)
+                lignes[i - lues] = reinterpret_cast<JSAMPROW>(bande + static_cast<std::size_t>(i) * largeur);
+            const JDIMENSION k = jpeg_read_scanlines(cinfo, lignes, n - lues);
+            if (k == 0) return false;
+            lues += k;
+        }
+        if (echange)
+            poser_lignes_tournees(bande, l, h, static_cast<int32_t>(y0), static_cast<int32_t>(n), lu.rotation, image);
     }
+    if (echange) lu.rotation = 0;
     // The rest of the file (its end marker, anything after it) is not read:
     // the picture is whole.
     lu.decode.echelle_huitiemes = echelle;
@@ -243,7 +259,7 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
 
 bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& lu)
 {
-    std::FILE* fichier = std::fopen(chemin_systeme(chemin).c_str(), "rbe");
+    std::FILE* fichier = std::fopen(chemin_systeme(chemin).c_str(), "rb");
     if (!fichier) return false;
     std::setvbuf(fichier, nullptr, _IONBF, 0);
     Tdecompression d(fichier);
@@ -289,6 +305,7 @@ Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_
 Tjpeg_decode decoder_jpeg_echelle(const std::string& chemin, int echelle_huitiemes)
 {
     Tconsigne consigne;
-    consigne.echelle_fixe = echelle_huitiemes == 1 || echelle_huitiemes == 2 || echelle_huitiemes == 4 ? echelle_huitiemes : 8;
+    const int m = echelle_huitiemes;
+    consigne.echelle_fixe = m == 1 || m == 2 || m == 4 ? m : 8;
     return decoder(chemin, consigne);
 }

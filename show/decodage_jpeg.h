@@ -1,6 +1,7 @@
 #pragma once
 // JPEG files decoded by libjpeg-turbo at the scale the screen needs, straight
-// into the picture's buffer, then turned upright by their EXIF orientation.
+// into the picture's buffer, and turned upright by their EXIF orientation
+// (a quarter turn band by band as the rows come, the others in place after).
 #include <cstdint>
 #include <string>
 

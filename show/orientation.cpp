@@ -36,6 +36,14 @@ Tplacement placement(int rotation, std::ptrdiff_t L, std::ptrdiff_t H)
     }
 }
 
+// A hint that the line of p is about to be written.
+inline void annoncer_ecriture([[maybe_unused]] const uint32_t* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#endif
+}
+
 uint32_t* ligne(Timage_decodee& image, int32_t y)
 {
     return image.pixels.data() + static_cast<std::size_t>(y) * image.largeur;
@@ -92,9 +100,9 @@ int premier_octet(const Tlecteur_tiff& t, std::size_t entree)
 
 int rotation_de_l_orientation(int orientation)
 {
-    static constexpr int types[9] = {aucune,       aucune,       miroir,           demi_tour,
-                                     demi_tour_miroir, quart_miroir, quart,        trois_quarts_miroir,
-                                     trois_quarts};
+    // By orientation value, 0 to 8.
+    static constexpr int types[9] = {aucune, aucune,       miroir, demi_tour,          demi_tour_miroir,
+                                     quart_miroir, quart, trois_quarts_miroir, trois_quarts};
     return orientation >= 1 && orientation <= 8 ? types[orientation] : aucune;
 }
 
@@ -148,11 +156,18 @@ void poser_lignes_tournees(const uint32_t* lignes, int32_t largeur, int32_t haut
         }
         return;
     }
-    // A column of the band becomes a short run of one row of the result: the
-    // result is written in runs of whole cache lines, the band read from cache.
+    // A column of the band becomes a short run of one row of the result, the
+    // band read from cache. The runs lie a whole row of the result apart, too
+    // far for the processor to see them coming: their lines are asked for
+    // ahead (without that, the quarter turn of 12 MP costs three times as much).
+    constexpr int32_t avance = 16;
     for (int32_t x = 0; x < largeur; ++x) {
         const uint32_t* s = lignes + x;
         uint32_t* d = debut + x * p.pas_x;
+        if (x + avance < largeur) {
+            annoncer_ecriture(d + avance * p.pas_x);
+            annoncer_ecriture(d + avance * p.pas_x + (nb_lignes - 1) * p.pas_y);
+        }
         for (int32_t k = 0; k < nb_lignes; ++k) d[k * p.pas_y] = s[static_cast<std::ptrdiff_t>(k) * largeur];
     }
 }

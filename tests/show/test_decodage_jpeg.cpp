@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(decoder_jpeg, echelle, testing::ValuesIn(cas_echelles),
 
 TEST(decoder_jpeg_echelle, echelle_imposee)
 {
-    for (const auto& [m, largeur] : std::vector<std::pair<int, int32_t>>{{1, 225}, {2, 450}, {4, 900}, {8, 1800}, {3, 1800}}) {
+    const std::vector<std::pair<int, int32_t>> cas = {{1, 225}, {2, 450}, {4, 900}, {8, 1800}, {3, 1800}};
+    for (const auto& [m, largeur] : cas) {
         const Tjpeg_decode d = decoder_jpeg_echelle(fixture("Landscape", 6), m);
         EXPECT_EQ(d.image.largeur, largeur) << m;
         EXPECT_EQ(d.image.hauteur, largeur * 2 / 3) << m;
@@ -208,7 +209,8 @@ int rouge_puis_bleu(int largeur, int x, int k) { return k == (x < largeur / 2 ? 
 TEST(decoder_jpeg, pixels_0xFFRRGGBB_a_toutes_les_echelles)
 {
     Tdossier_temporaire dossier;
-    dossier.fichier("c.jpg", compresser(32, 16, JCS_RGB, 3, [](int, int, int k) { return k == 0 ? 200 : k == 1 ? 100 : 30; }));
+    const int rvb[3] = {200, 100, 30};
+    dossier.fichier("c.jpg", compresser(32, 16, JCS_RGB, 3, [&](int, int, int k) { return rvb[k]; }));
     for (int m : {1, 2, 4, 8}) {
         const Tjpeg_decode d = decoder_jpeg_echelle(dossier / "c.jpg", m);
         ASSERT_EQ(d.image.largeur, 4 * m);

@@ -74,11 +74,13 @@ INSTANTIATE_TEST_SUITE_P(appliquer_rotation, rotation, testing::ValuesIn(cas_rot
 
 // The same transforms written the slow way, pixel by pixel, to check a picture
 // larger than the blocks the fast one works in (odd sizes, partial blocks).
+uint32_t& en(Timage_decodee& i, int32_t x, int32_t y) { return i.pixels[static_cast<std::size_t>(y) * i.largeur + x]; }
+
 Timage_decodee quart_pixel_par_pixel(const Timage_decodee& s)
 {
     Timage_decodee r = image(s.hauteur, s.largeur, std::vector<uint32_t>(s.pixels.size()));
     for (int32_t y = 0; y < r.hauteur; ++y)
-        for (int32_t x = 0; x < r.largeur; ++x) r.pixels[static_cast<std::size_t>(y) * r.largeur + x] = s.pixel(y, s.hauteur - 1 - x);
+        for (int32_t x = 0; x < r.largeur; ++x) en(r, x, y) = s.pixel(y, s.hauteur - 1 - x);
     return r;
 }
 
@@ -86,7 +88,7 @@ Timage_decodee miroir_pixel_par_pixel(const Timage_decodee& s)
 {
     Timage_decodee r = s;
     for (int32_t y = 0; y < r.hauteur; ++y)
-        for (int32_t x = 0; x < r.largeur; ++x) r.pixels[static_cast<std::size_t>(y) * r.largeur + x] = s.pixel(s.largeur - 1 - x, y);
+        for (int32_t x = 0; x < r.largeur; ++x) en(r, x, y) = s.pixel(s.largeur - 1 - x, y);
     return r;
 }
 
@@ -193,8 +195,11 @@ std::vector<Tcas_exif> cas_exif()
         cas.push_back({nom("type_octet"), Texif(mm).mot(1).entree(0x0112, 1, 1, 5, 1), 5});
         cas.push_back({nom("type_fraction"), Texif(mm).mot(1).entree(0x0112, 5, 1, 26, 4), 0});
         // Three shorts do not fit in the entry: they are at offset 26 (8 + 2 + 12 + 4).
-        cas.push_back({nom("valeurs_deportees"), Texif(mm).mot(1).entree(0x0112, 3, 3, 26, 4).long_mot(0).mot(7).mot(1).mot(1), 7});
-        cas.push_back({nom("valeurs_deportees_hors_limites"), Texif(mm).mot(1).entree(0x0112, 3, 3, 27, 4).long_mot(0).mot(7).mot(1).mot(1), 0});
+        auto trois_valeurs_a = [&](uint32_t position) {
+            return Texif(mm).mot(1).entree(0x0112, 3, 3, position, 4).long_mot(0).mot(7).mot(1).mot(1);
+        };
+        cas.push_back({nom("valeurs_deportees"), trois_valeurs_a(26), 7});
+        cas.push_back({nom("valeurs_deportees_hors_limites"), trois_valeurs_a(27), 0});
         cas.push_back({nom("deport_enorme"), Texif(mm).mot(1).entree(0x0112, 3, 3, 0xFFFFFFF0, 4), 0});
         cas.push_back({nom("nombre_enorme"), Texif(mm).mot(1).entree(0x0112, 3, 0xFFFFFFFF, 8, 4), 0});
         // More entries announced than there are: the reader stops at the end.
@@ -250,7 +255,7 @@ TEST(orientation_exif, toute_coupure_lit_0_sans_deborder)
                 .long_mot(0).mot(6).mot(0).mot(0).octets();
         ASSERT_EQ(lire_exact(entier), 6);
         for (std::size_t n = 0; n < entier.size(); ++n)
-            EXPECT_EQ(lire_exact(std::vector<unsigned char>(entier.begin(), entier.begin() + static_cast<std::ptrdiff_t>(n))), 0)
+            EXPECT_EQ(lire_exact(std::vector<unsigned char>(entier.begin(), entier.begin() + static_cast<long>(n))), 0)
                 << (mm ? "MM " : "II ") << n << " octets";
     }
 }
