@@ -28,8 +28,13 @@ std::string nom_de(const std::string& chemin)
 std::string titre_tirage(int mode, int32_t i, int32_t nb_img, const std::string& img_crt)
 {
     if (mode != 1 && mode != 2) return {};
-    std::string titre =
-        "(" + std::to_string(i) + "/" + std::to_string(nb_img) + ")  " + dernier_composant(repertoire_de(img_crt));
+    // Appended piece by piece: GCC 12 at -O3 mistakes "(" + to_string(i) for an overlapping copy.
+    std::string titre = "(";
+    titre += std::to_string(i);
+    titre += '/';
+    titre += std::to_string(nb_img);
+    titre += ")  ";
+    titre += dernier_composant(repertoire_de(img_crt));
     // " \ " is part of the caption on every system, not a path separator.
     if (mode == 2) titre += " \\ " + nom_de(img_crt);
     return points_en(' ', titre);
