@@ -113,7 +113,10 @@ void Tdiapo::passe_tirage(Tcourse& course)
             suivant = choisir();
             course.tire_d_avance = suivant;
         } else {
-            suivant = variables.indice_non_aleatoire + 1 >= parametres.nb_img ? 0 : variables.indice_non_aleatoire + 1;
+            // The same rule on a copy: the edit and the saved value stay on the image shown.
+            int32_t indice = variables.indice_non_aleatoire;
+            Tetat_tirage etat = etat_tirage;
+            suivant = course.tirage.choisir_indice(etat, parametres, indice);
         }
         if (auto en_attente = apercu_image_rep_crt(chemin_fichier_rep_crt())) return *en_attente;
         return resoudre_nom_tronque(index.chemin_image(suivant));
