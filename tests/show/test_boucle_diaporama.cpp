@@ -233,6 +233,31 @@ private slots:
         QCOMPARE(b.temps.maintenant_ms(), int64_t(4000));
     }
 
+    void sans_pas_de_zoom_pas_de_zoom()
+    {
+        Tbanc b;
+        b.photo("photos/a.jpg", Qt::gray, QSize(300, 400));
+        preparer(b, "Rdg1.ItemIndex = 4\r\ninc_dx = 0\r\ndt4_a = 1000\r\ndt4_b = 1000\r\n", "photos/a.jpg");
+        Tdiapo& d = b.creer();
+        Tlargeurs suivi;
+        d.Image2->installEventFilter(&suivi);
+        b.pause_dans(1500);
+        d.demarrer();
+        QCOMPARE(suivi.largeurs, (std::vector<int>{241, 810}));
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));  // both waits pass
+    }
+
+    void les_attentes_sont_des_sommes_de_100_ms()
+    {
+        Tbanc b;
+        Tdiapo& d = b.demarrer();
+        for (auto [duree, attendu] : {std::pair{50, 0}, {99, 0}, {100, 100}, {250, 200}, {1999, 1900}}) {
+            const int64_t avant = b.temps.maintenant_ms();
+            d.attendre(duree);
+            QCOMPARE(b.temps.maintenant_ms() - avant, int64_t(attendu));
+        }
+    }
+
     void espace_les_fleches_puis_espace_rejoue_et_reprend()
     {
         Tbanc b;
@@ -241,16 +266,23 @@ private slots:
                  "photos/p2.jpg");
         Tdiapo& d = b.creer();
         bool gras_apres_la_fleche = false, panneau_ouvert = false;
+        QString label21, case1;
         b.touche_dans(2500, 32);  // during the third image
         b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.mode_tirage == 0; });
         b.touche_dans(2600, 37);
-        b.temps.planifier(2650, [&] { gras_apres_la_fleche = d.panneau->Button_avance->font().bold(); });
+        b.temps.planifier(2650, [&] {
+            gras_apres_la_fleche = d.panneau->Button_avance->font().bold();
+            label21 = d.panneau->Label21->text();
+            case1 = d.panneau->CheckBox1->text();
+        });
         b.touche_dans(2700, 37);
         b.touche_dans(2800, 32);  // replays the entries from the one on screen on
         b.pause_dans(6500);       // during the next new image
         d.demarrer();
         QVERIFY(panneau_ouvert);
         QVERIFY(gras_apres_la_fleche);
+        QCOMPARE(label21, QStringLiteral("3 : 2"));
+        QCOMPARE(case1, QString::fromUtf8("voir la liste filtrée des 1 répertoires (3 images)"));
         QCOMPARE(positions(b), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
         QVERIFY(b.tonalites.empty());
         QVERIFY(!d.panneau->Panel1->isVisible());
