@@ -15,6 +15,7 @@
 #include "settings/fichiers_reglages.h"
 #include "show/fichier_rep_crt.h"
 #include "show/historique_passees.h"
+#include "show/legendes.h"
 #include "show/nom_tronque.h"
 #include "show/prechargeur.h"
 #include "show/titres.h"
@@ -27,22 +28,6 @@ struct Tdiapo::Tcourse {
     Ttirage tirage;
     std::optional<int32_t> tire_d_avance;
 };
-
-namespace {
-
-void legende(QLabel* l, const std::string& texte)
-{
-    l->setText(qt_depuis_cp1252(texte));
-    l->adjustSize();
-}
-
-void legende(QLabel* l, const QString& texte)
-{
-    l->setText(texte);
-    l->adjustSize();
-}
-
-}  // namespace
 
 void Tdiapo::boucle_diaporama()
 {

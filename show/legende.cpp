@@ -8,6 +8,7 @@
 #include "options/panneau_options.h"
 #include "platform/texte_qt.h"
 #include "show/annee_mois.h"
+#include "show/legendes.h"
 
 void Tdiapo::afficher_an_mois()
 {
@@ -15,8 +16,7 @@ void Tdiapo::afficher_an_mois()
     const std::string a = annee_mois(img_crt, Label1->text().isEmpty());
     // 7.
     Label_mois->hide();
-    Label_an->setText(qt_depuis_cp1252(a));
-    Label_an->adjustSize();
+    legende(Label_an, a);
     Label_an->move(largeur_ecran_ - Label_an->width(), Label_an->y());
     // 8.
     resume_options = ::resume_options(panneau->RadioGroup_filtre_date->item_index(),
@@ -29,8 +29,7 @@ void Tdiapo::afficher_an_mois()
         Label_options->hide();
         return;
     }
-    Label_options->setText(qt_depuis_cp1252(resume_options));
-    Label_options->adjustSize();
+    legende(Label_options, resume_options);
     Label_options->move(width() - Label_options->width(), Label_options->y());
     Label_options->show();
 }

@@ -5,7 +5,7 @@
 
 #include "app/diaporama.h"
 #include "options/panneau_options.h"
-#include "platform/texte_qt.h"
+#include "show/legendes.h"
 #include "show/prechargeur.h"
 #include "show/titres.h"
 
@@ -23,17 +23,14 @@ void Tdiapo::rejouer_historique()
     // 4.
     for (int32_t a = std::max(idx_passee, 0); a < nb; ++a) {
         const std::string e = liste_passee[static_cast<std::size_t>(a)];
-        Label1->setText(qt_depuis_cp1252(titre_rejeu(e)));
-        Label1->adjustSize();
+        legende(Label1, titre_rejeu(e));
         charger_image(e);
         if (arret_definitif_) return;
         if (a + 1 < nb) prechargeur_->precharger(demande_pour(liste_passee[static_cast<std::size_t>(a) + 1]));
         afficher_image(e);
         if (arret_definitif_) return;
-        panneau->Label_repertoire->setText(qt_depuis_cp1252(repertoire_de(e)));
-        panneau->Label_repertoire->adjustSize();
-        panneau->Label_nom_img->setText(qt_depuis_cp1252(nom_de(e)));
-        panneau->Label_nom_img->adjustSize();
+        legende(panneau->Label_repertoire, repertoire_de(e));
+        legende(panneau->Label_nom_img, nom_de(e));
     }
     // 5.
     rejeu_historique = false;
