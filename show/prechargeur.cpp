@@ -17,7 +17,12 @@ void Tprechargeur::precharger(const Tdemande_image& demande)
 {
     {
         std::lock_guard<std::mutex> l(verrou_);
-        if (prete_ == demande || en_cours_ == demande) return;
+        // Already made or being made: whatever was asked since is called off,
+        // so that the worker keeps it.
+        if (prete_ == demande || en_cours_ == demande) {
+            demande_.reset();
+            return;
+        }
         // The old picture goes before the new one is made: never more than
         // the one on screen and the next in memory.
         prete_.reset();
