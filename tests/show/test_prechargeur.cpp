@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <thread>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -84,4 +86,41 @@ TEST(prechargeur, beaucoup_de_demandes_croisees_restent_coherentes)
         if (k % 3 == 0) prechargeur.precharger(demande("autre"));
         EXPECT_EQ(prechargeur.obtenir(demande(suivante))->largeur, k % 7 + 1);
     }
+}
+
+TEST(prechargeur, redemander_celle_en_cours_annule_la_demande_faite_depuis)
+{
+    // The worker is held inside the preparation of "en cours" while the
+    // show asks for another image and then comes back to the first.
+    std::mutex verrou;
+    std::condition_variable signal;
+    bool commencee = false, liberee = false;
+    std::vector<std::string> faites;
+    Tprechargeur prechargeur([&](const Tdemande_image& d) {
+        std::unique_lock<std::mutex> l(verrou);
+        faites.push_back(d.chemin);
+        if (d.chemin == "en cours") {
+            commencee = true;
+            signal.notify_all();
+            signal.wait(l, [&] { return liberee; });
+        }
+        auto image = std::make_shared<Timage_preparee>();
+        image->largeur = static_cast<int32_t>(d.chemin.size());
+        return std::shared_ptr<const Timage_preparee>(image);
+    });
+    prechargeur.precharger(demande("en cours"));
+    {
+        std::unique_lock<std::mutex> l(verrou);
+        signal.wait(l, [&] { return commencee; });
+    }
+    prechargeur.precharger(demande("autre"));
+    std::thread liberer([&] {
+        std::lock_guard<std::mutex> l(verrou);
+        liberee = true;
+        signal.notify_all();
+    });
+    EXPECT_EQ(prechargeur.obtenir(demande("en cours"))->largeur, 8);
+    liberer.join();
+    std::lock_guard<std::mutex> l(verrou);
+    EXPECT_EQ(faites, std::vector<std::string>{"en cours"});
 }
