@@ -37,12 +37,6 @@ std::string date_du_nom(const std::string& nom)
     return extraire_champ(nom, 1, '-').substr(0, 4) + "-" + extraire_champ(nom, 2, '-').substr(0, 2);
 }
 
-std::string repertoire(const std::string& chemin)
-{
-    const std::size_t p = chemin.rfind(separateur);
-    return p == std::string::npos ? std::string() : chemin.substr(0, p);
-}
-
 }  // namespace
 
 std::string date_fichier(const std::string& chemin)
@@ -62,7 +56,7 @@ std::string annee_mois(const std::string& img_crt, bool titre_vide,
 {
     if (titre_vide) return date_de_fichier(img_crt);
 
-    std::string a = date_du_nom(dernier_composant(repertoire(img_crt)));
+    std::string a = date_du_nom(dernier_composant(repertoire_de(img_crt)));
     sans_lettres(a);
 
     // Nothing left of the name: a yyyy mm dd anywhere in the path. Every rule

@@ -19,6 +19,7 @@
 #include "show/nom_tronque.h"
 #include "show/prechargeur.h"
 #include "show/titres.h"
+#include "util/champs.h"
 
 // What belongs to one run of the loop: its offsets table and the position it
 // has already drawn for its next pass (drawn ahead so that the next picture

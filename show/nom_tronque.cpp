@@ -3,7 +3,7 @@
 #include "index/enregistrement_img.h"
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
-#include "show/titres.h"
+#include "util/champs.h"
 
 std::string resoudre_nom_tronque(const std::string& chemin)
 {

@@ -8,6 +8,7 @@
 #include "show/legendes.h"
 #include "show/prechargeur.h"
 #include "show/titres.h"
+#include "util/champs.h"
 
 void Tdiapo::rejouer_historique()
 {

@@ -1,6 +1,5 @@
 #include "show/titres.h"
 
-#include "platform/dossier_donnees.h"
 #include "util/champs.h"
 
 namespace {
@@ -12,18 +11,6 @@ std::string points_en(char vers, std::string texte)
 }
 
 }  // namespace
-
-std::string repertoire_de(const std::string& chemin)
-{
-    const auto p = chemin.rfind(separateur);
-    return p == std::string::npos ? std::string() : chemin.substr(0, p);
-}
-
-std::string nom_de(const std::string& chemin)
-{
-    const auto p = chemin.rfind(separateur);
-    return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
 
 std::string titre_tirage(int mode, int32_t i, int32_t nb_img, const std::string& img_crt)
 {

@@ -11,7 +11,3 @@ std::string titre_tirage(int mode, int32_t i, int32_t nb_img, const std::string&
 std::string titre_navigation(int mode, int32_t idx_passee, int32_t nb_img, const std::string& img_crt);
 // Replay: the full path, dots turned into commas.
 std::string titre_rejeu(const std::string& img);
-
-// The folder of a path (up to its last separator, without it) and its name.
-std::string repertoire_de(const std::string& chemin);
-std::string nom_de(const std::string& chemin);

@@ -55,6 +55,18 @@ std::string dernier_composant(const std::string& chemin)
     return p == std::string::npos ? c : c.substr(p + 1);
 }
 
+std::string repertoire_de(const std::string& chemin)
+{
+    const auto p = chemin.rfind(separateur);
+    return p == std::string::npos ? std::string() : chemin.substr(0, p);
+}
+
+std::string nom_de(const std::string& chemin)
+{
+    const auto p = chemin.rfind(separateur);
+    return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
 void borner(int32_t& v, int32_t borne_basse, int32_t borne_haute)
 {
     if (v < borne_basse) v = borne_basse;

@@ -21,6 +21,10 @@ void remplacer_car(char de, char vers, std::string& texte);
 
 // The last component of a path, a final separator ignored.
 std::string dernier_composant(const std::string& chemin);
+// The folder of a path (up to its last separator, without it; empty without
+// one) and the name after it (the whole path without one).
+std::string repertoire_de(const std::string& chemin);
+std::string nom_de(const std::string& chemin);
 
 // v brought into borne_basse .. borne_haute; borne_haute wins when they cross.
 void borner(int32_t& v, int32_t borne_basse, int32_t borne_haute);

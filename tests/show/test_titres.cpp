@@ -61,21 +61,3 @@ TEST(titre_rejeu, chemin_entier_en_virgules)
 {
     EXPECT_EQ(titre_rejeu(natif(image_mer)), natif("\\photos,2007\\2007 08 mer\\img,01,jpg"));
 }
-
-TEST(titres, repertoire_et_nom)
-{
-    struct Cas {
-        std::string chemin, repertoire, nom;
-    };
-    const std::vector<Cas> cas = {
-        {"\\a\\b\\c.jpg", "\\a\\b", "c.jpg"},
-        {"\\c.jpg", "", "c.jpg"},
-        {"c.jpg", "", "c.jpg"},
-        {"\\a\\", "\\a", ""},
-        {"", "", ""},
-    };
-    for (const auto& c : cas) {
-        EXPECT_EQ(repertoire_de(natif(c.chemin)), natif(c.repertoire)) << c.chemin;
-        EXPECT_EQ(nom_de(natif(c.chemin)), natif(c.nom)) << c.chemin;
-    }
-}

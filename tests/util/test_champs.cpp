@@ -96,13 +96,19 @@ TEST(champs, remplacer_car)
     }
 }
 
+namespace {
+
+// Paths are written with "\" and split at the native separator.
+std::string natif(std::string chemin)
+{
+    std::replace(chemin.begin(), chemin.end(), '\\', separateur);
+    return chemin;
+}
+
+}  // namespace
+
 TEST(champs, dernier_composant)
 {
-    // Written with "\", split at the native separator.
-    auto natif = [](std::string chemin) {
-        std::replace(chemin.begin(), chemin.end(), '\\', separateur);
-        return chemin;
-    };
     const std::vector<std::pair<std::string, std::string>> lignes = {
         {"C:\\photos\\2007 08 mer\\", "2007 08 mer"},
         {"C:\\photos\\2007 08 mer", "2007 08 mer"},
@@ -114,6 +120,24 @@ TEST(champs, dernier_composant)
     };
     for (const auto& [chemin, attendu] : lignes)
         EXPECT_EQ(dernier_composant(natif(chemin)), attendu) << chemin;
+}
+
+TEST(champs, repertoire_et_nom)
+{
+    struct Cas {
+        std::string chemin, repertoire, nom;
+    };
+    const std::vector<Cas> cas = {
+        {"\\a\\b\\c.jpg", "\\a\\b", "c.jpg"},
+        {"\\c.jpg", "", "c.jpg"},
+        {"c.jpg", "", "c.jpg"},
+        {"\\a\\", "\\a", ""},
+        {"", "", ""},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(repertoire_de(natif(c.chemin)), natif(c.repertoire)) << c.chemin;
+        EXPECT_EQ(nom_de(natif(c.chemin)), natif(c.nom)) << c.chemin;
+    }
 }
 
 TEST(champs, borner)
