@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <new>
+#include <tuple>
 #include <vector>
 
 #include <jpeglib.h>
@@ -113,6 +114,7 @@ struct Tconsigne {
     bool pixels = true;  // false: the header only
     int echelle_fixe = 0;
     int32_t largeur_min = 0, hauteur_min = 0;
+    const Tbesoin_jpeg* besoin = nullptr;  // when set, gives largeur_min and hauteur_min
 };
 
 struct Tlu {
@@ -157,9 +159,14 @@ int choisir_echelle(j_decompress_ptr cinfo, const Tconsigne& consigne, bool echa
     if (consigne.echelle_fixe != 0) {
         while (i > 0 && echelles[i] != consigne.echelle_fixe) --i;
     } else {
+        int32_t largeur_min = consigne.largeur_min, hauteur_min = consigne.hauteur_min;
+        if (consigne.besoin) {
+            dimensions_a(cinfo, 8, echange, l, h);
+            std::tie(largeur_min, hauteur_min) = (*consigne.besoin)(l, h);
+        }
         for (i = 0; i < 3; ++i) {
             dimensions_a(cinfo, echelles[i], echange, l, h);
-            if (l >= consigne.largeur_min && h >= consigne.hauteur_min) break;
+            if (l >= largeur_min && h >= hauteur_min) break;
         }
     }
     for (; i >= 0; --i) {
@@ -299,6 +306,13 @@ Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_
     Tconsigne consigne;
     consigne.largeur_min = largeur_min;
     consigne.hauteur_min = hauteur_min;
+    return decoder(chemin, consigne);
+}
+
+Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin)
+{
+    Tconsigne consigne;
+    consigne.besoin = &besoin;
     return decoder(chemin, consigne);
 }
 

@@ -3,7 +3,9 @@
 // into the picture's buffer, and turned upright by their EXIF orientation
 // (a quarter turn band by band as the rows come, the others in place after).
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "show/image_decodee.h"
 
@@ -27,6 +29,10 @@ struct Tjpeg_decode {
 // the result at its defaults); damaged data that the decoder gets past, a file
 // cut in the middle of its pixels for one, still gives the picture.
 Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min);
+// The same, the size needed told by besoin from the picture's upright full
+// size, once the header is read: the file is opened once.
+using Tbesoin_jpeg = std::function<std::pair<int32_t, int32_t>(int32_t largeur, int32_t hauteur)>;
+Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin);
 // Decodes at the scale echelle_huitiemes / 8: 1, 2, 4 or 8 (any other value is 8).
 Tjpeg_decode decoder_jpeg_echelle(const std::string& chemin, int echelle_huitiemes);
 

@@ -9,7 +9,6 @@
 #include "show/decodage_jpeg.h"
 #include "show/format_image.h"
 #include "show/geometrie_effets.h"
-#include "show/orientation.h"
 
 namespace {
 
@@ -27,13 +26,13 @@ int32_t largeur_min_affichee(const Tdemande_image& d, int32_t w, int32_t h)
 std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d)
 {
     auto image = std::make_shared<Timage_preparee>();
-    const Ten_tete_jpeg en_tete = lire_en_tete_jpeg(d.chemin);
-    if (!en_tete.lisible || en_tete.largeur <= 0 || en_tete.hauteur <= 0) return image;
-    int32_t w = en_tete.largeur, h = en_tete.hauteur;
-    if (rotation_echange_les_cotes(rotation_de_l_orientation(en_tete.orientation))) std::swap(w, h);
-    const int32_t largeur = largeur_affichee_max(d.effet, d.largeur_ecran, d.hauteur_ecran, w, h, d.zoom_max10);
-    const auto hauteur = static_cast<int32_t>(static_cast<int64_t>(largeur) * h / w);
-    Tjpeg_decode decode = decoder_jpeg(d.chemin, largeur, hauteur);
+    // The widest the effect shows it, and the height in proportion.
+    const Tbesoin_jpeg besoin = [&](int32_t w, int32_t h) -> std::pair<int32_t, int32_t> {
+        if (w <= 0 || h <= 0) return {0, 0};
+        const int32_t largeur = largeur_affichee_max(d.effet, d.largeur_ecran, d.hauteur_ecran, w, h, d.zoom_max10);
+        return {largeur, static_cast<int32_t>(static_cast<int64_t>(largeur) * h / w)};
+    };
+    Tjpeg_decode decode = decoder_jpeg(d.chemin, besoin);
     if (decode.image.vide()) return image;
     image->largeur = decode.largeur_pleine;
     image->hauteur = decode.hauteur_pleine;

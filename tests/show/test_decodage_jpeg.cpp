@@ -147,6 +147,20 @@ TEST_P(echelle, la_plus_petite_qui_suffit)
 INSTANTIATE_TEST_SUITE_P(decoder_jpeg, echelle, testing::ValuesIn(cas_echelles),
                          [](const auto& i) { return std::string(i.param.nom); });
 
+TEST(decoder_jpeg, le_besoin_est_demande_sur_la_taille_droite)
+{
+    // Landscape_6 is stored 1200 x 1800 and stands 1800 x 1200.
+    std::vector<std::pair<int32_t, int32_t>> vues;
+    const Tjpeg_decode d = decoder_jpeg(fixture("Landscape", 6), [&](int32_t w, int32_t h) {
+        vues.emplace_back(w, h);
+        return std::pair<int32_t, int32_t>{w / 3, h / 3};
+    });
+    EXPECT_EQ(vues, (std::vector<std::pair<int32_t, int32_t>>{{1800, 1200}}));
+    EXPECT_EQ(d.echelle_huitiemes, 4);  // 1/4 gives 450 x 300, short of 600 x 400
+    EXPECT_EQ(d.image.largeur, 900);
+    EXPECT_EQ(d.image.hauteur, 600);
+}
+
 TEST(decoder_jpeg_echelle, echelle_imposee)
 {
     const std::vector<std::pair<int, int32_t>> cas = {{1, 225}, {2, 450}, {4, 900}, {8, 1800}, {3, 1800}};
