@@ -41,3 +41,11 @@ void Ttemps_virtuel::attendre_messages()
     if (planifies_.begin()->first > maintenant_) maintenant_ = planifies_.begin()->first;
     traiter_messages();
 }
+
+std::optional<std::tm> heure_locale(int64_t secondes)
+{
+    const auto t = static_cast<std::time_t>(secondes);
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return std::nullopt;
+    return local;
+}

@@ -2,6 +2,8 @@
 // The one way the program reads the clock, waits and lets the window handle
 // its pending events, so that tests can run everything on a virtual clock.
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <functional>
 #include <map>
 
@@ -45,3 +47,7 @@ private:
     int64_t maintenant_ = 0;
     std::multimap<int64_t, std::function<void()>> planifies_;
 };
+
+// A time stamp (seconds since 1970, UTC) as local date and time; nothing when
+// the system cannot convert it.
+std::optional<std::tm> heure_locale(int64_t secondes);

@@ -1,10 +1,10 @@
 #include "show/annee_mois.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
+#include "platform/temps.h"
 #include "util/champs.h"
 
 namespace {
@@ -43,11 +43,10 @@ std::string date_fichier(const std::string& chemin)
 {
     const std::optional<int64_t> date = date_modification(chemin);
     if (!date) return "?";
-    const auto t = static_cast<std::time_t>(*date);
-    std::tm local{};
-    if (!localtime_r(&t, &local)) return "?";
+    const std::optional<std::tm> local = heure_locale(*date);
+    if (!local) return "?";
     char texte[32];
-    std::snprintf(texte, sizeof texte, "%04d-%02d", local.tm_year + 1900, local.tm_mon + 1);
+    std::snprintf(texte, sizeof texte, "%04d-%02d", local->tm_year + 1900, local->tm_mon + 1);
     return texte;
 }
 
