@@ -9,6 +9,7 @@
 #include "app/indices.h"
 #include "index/fichiers_index.h"
 #include "options/panneau_options.h"
+#include "platform/application.h"
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 #include "platform/messagerie.h"
@@ -36,20 +37,29 @@ bool Tdiapo::eventFilter(QObject* objet, QEvent* evenement)
 
 void Tdiapo::FormKeyUp(int touche)
 {
+    a_l_abri([&] { touche_relachee(touche); });
+}
+
+void Tdiapo::touche_relachee(int touche)
+{
     // Keys typed into a field never act on the show, Escape included.
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) return;
-    arret = true;
-    derniere_touche = touche;
+    // The stop request first: a run that goes on (a zoom, a wait) sees it.
+    moteur.arret = true;
+    moteur.derniere_touche = touche;
     if (touche == touche::echap || touche == touche::q) quitter();
     if (touche == touche::f3) return;  // the whole-folder slideshow comes with the viewer
-    if (derniere_touche == touche::espace) action_espace();
-    if (derniere_touche == touche::gauche || derniere_touche == touche::droite) boucle_diaporama();
+    if (moteur.derniere_touche == touche::espace) action_espace();
+    if (moteur.derniere_touche == touche::gauche || moteur.derniere_touche == touche::droite) moteur.demander_boucle();
+    // The run going on, if any, ends at its next event round and serves the
+    // request; else it is served here.
+    moteur.executer();
 }
 
 void Tdiapo::action_espace()
 {
     panneau->fin_alerte_reinit();
-    derniere_touche = 0;
+    moteur.derniere_touche = 0;
     QWidget* p1 = panneau->Panel1;
     p1->setVisible(!p1->isVisible());
     p1->move(p1->x(), hauteur_ecran_ - p1->height() - 12);
@@ -58,20 +68,20 @@ void Tdiapo::action_espace()
         panneau->Panel2->hide();
         panneau->afficher_petit_menu();
     }
+    // Open: the show stays on the history. Closed: the newer entries are
+    // replayed, then new images are drawn.
     if (p1->isVisible()) {
-        mode_tirage = 0;
+        moteur.mode_tirage = 0;
         curseur_visible(true);
+        moteur.demander_boucle();
     } else {
-        rejouer_historique();
-        if (arret_definitif_) return;
-        mode_tirage = 1;
-        curseur_visible(false);
+        moteur.demander_rejeu_puis_boucle();
     }
-    boucle_diaporama();
 }
 
 void Tdiapo::Timer1Timer()
 {
+    a_l_abri([&] {
     const QPoint position = dependances_.position_souris();
     souris.nb_tops += 1;
     const int64_t dx = std::abs(static_cast<int64_t>(position.x()) - souris.x_prec);
@@ -81,9 +91,11 @@ void Tdiapo::Timer1Timer()
     long double dt_jours = static_cast<long double>(maintenant - souris.t_prec) / 86400000.0L;
     if (dt_jours == 0) dt_jours = 10000;
     const long double vitesse = static_cast<long double>(dx) / dt_jours / 1000000.0L;
-    if (!panneau->Panel1->isVisible() && souris.nb_tops > 1 && vitesse > variables.vmax) quitter();
+    // A failed save leaves the last position unrecorded, as the save ends the tick.
+    if (!panneau->Panel1->isVisible() && souris.nb_tops > 1 && vitesse > moteur.reglages.vmax) quitter();
     souris.x_prec = position.x();
     souris.t_prec = maintenant;
+    });
 }
 
 void Tdiapo::quitter()
@@ -92,13 +104,12 @@ void Tdiapo::quitter()
         supprimer_fichier(chemin_marqueur(dossier_donnees()));
         supprimer_fichier(chemin_fichier_rep_crt());
     }
-    // A failed save shows its message and keeps the program running.
+    // A failed save raises its error: the program goes on.
     if (param_modifies) enregistrer_parametres();
-    index.toutes_img.vider();
+    moteur.index.toutes_img.vider();
     curseur_visible(true);
-    // Where terminer returns (tests), every running loop and wait winds down.
-    arret = true;
-    arret_definitif_ = true;
+    // Where terminer returns (tests), a running walk winds down too.
+    moteur.arret = true;
     terminer(1);
 }
 
@@ -112,15 +123,19 @@ void Tdiapo::aPanel_sauve_param_et_BD0_et_quitterClick()
 
 void Tdiapo::Panel_continuer_clik()
 {
-    enregistrer_parametres();
-    ListBox_rep->hide();
-    FormKeyUp(touche::espace);
+    a_l_abri([&] {
+        enregistrer_parametres();
+        ListBox_rep->hide();
+        touche_relachee(touche::espace);
+    });
 }
 
 void Tdiapo::Button_quitClick()
 {
-    centrer_souris();
-    if (messagerie().confirmer("\n     Quitter ?")) quitter();
+    a_l_abri([&] {
+        centrer_souris();
+        if (messagerie().confirmer("\n     Quitter ?")) quitter();
+    });
 }
 
 void Tdiapo::centrer_souris()

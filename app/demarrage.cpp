@@ -21,20 +21,19 @@
 
 void Tdiapo::sequence_demarrage()
 {
-    // 1.
+    // Grey while it works, the cursor hidden.
     curseur_visible(false);
     Label6->setText(QStringLiteral("patientez ...   ou   Esc"));
     Label6->adjustSize();
     couleur_fenetre(QColor(128, 128, 128));
-    // 2, 3.
     charger_parametres();
     lire_exclusions();
-    // 4, 5. The marker decides between the stored index and a new walk; without
+    // The marker decides between the stored index and a new walk; without
     // it the stored history goes too.
     const std::string dossier = dossier_donnees();
     if (marqueur_existe(dossier)) {
         if (index_enregistre_present(dossier))
-            charger_index(index, dossier);
+            charger_index(moteur.index, dossier);
         else
             reconstruire_index();
     } else {
@@ -43,48 +42,48 @@ void Tdiapo::sequence_demarrage()
         reconstruire_index();
     }
     remplir_liste_rep();
-    // 6.
-    if (index.toutes_img.nb_img() == 0)
+    if (moteur.index.toutes_img.nb_img() == 0)
         messagerie().informer("    aucune image retenue, dans les Options, changer les filtres          ");
-    // 7, 8.
+    // The show begins, drawing new images.
     panneau->Panel1->hide();
-    mode_tirage = 1;
+    moteur.mode_tirage = 1;
     curseur_visible(false);
-    boucle_diaporama();
+    moteur.demander_boucle();
 }
 
 void Tdiapo::lire_exclusions()
 {
-    exclusions = lire_fichier_exclusion(dans_donnees(nom_fichier_exclusion),
-                                        panneau->CheckBox_fic_exclusion->isChecked());
+    exclusions = lire_fichier_exclusion(dans_donnees(nom_fichier_exclusion), moteur.reglages.CheckBox_fic_exclusion);
     ListBox_rep_exclu->clear();
     ListBox_rep_nom_fic_exclu->clear();
     for (const auto& e : exclusions.rep_exclu) ListBox_rep_exclu->addItem(qt_depuis_cp1252(e));
     for (const auto& e : exclusions.rep_nom_fic_exclu) ListBox_rep_nom_fic_exclu->addItem(qt_depuis_cp1252(e));
 }
 
-Tfiltres Tdiapo::filtres_des_controles() const
+Tfiltres Tdiapo::filtres_des_reglages() const
 {
+    const Treglages& r = moteur.reglages;
     Tfiltres f;
-    f.fic_exclusion = panneau->CheckBox_fic_exclusion->isChecked();
-    f.exclusion_marques = panneau->RadioGroup_exclusion->item_index();
-    f.filtre_date = panneau->RadioGroup_filtre_date->item_index();
-    f.annee_de = cp1252_depuis_qt(panneau->Edit_annee_de->text());
-    f.mois_de = cp1252_depuis_qt(panneau->Edit_mois_de->text());
-    f.annee_a = cp1252_depuis_qt(panneau->Edit_annee_a->text());
-    f.mois_a = cp1252_depuis_qt(panneau->Edit_mois_a->text());
-    f.ne_contient_pas = panneau->CheckBox_ne_contient_pas->isChecked();
-    f.texte_ne_contient_pas = cp1252_depuis_qt(panneau->Edit_ne_contient_pas->text());
-    f.contient = panneau->CheckBox_contient->isChecked();
-    f.texte_contient = cp1252_depuis_qt(panneau->Edit_contient->text());
+    f.fic_exclusion = r.CheckBox_fic_exclusion;
+    f.exclusion_marques = r.RadioGroup_exclusion;
+    f.filtre_date = r.RadioGroup_filtre_date;
+    f.annee_de = r.annee_de;
+    f.mois_de = r.mois_de;
+    f.annee_a = r.annee_a;
+    f.mois_a = r.mois_a;
+    f.ne_contient_pas = r.CheckBox_ne_contient_pas;
+    f.texte_ne_contient_pas = r.filtre_ne_contient_pas;
+    f.contient = r.CheckBox_contient;
+    f.texte_contient = r.filtre_contient;
     return f;
 }
 
 void Tdiapo::reconstruire_index()
 {
-    const Tselection selection(filtres_des_controles(), exclusions);
-    const bool recursif = panneau->RadioGroup_sous_rep_recursif->item_index() > 0;
-    Tcontexte_construction contexte{selection, index, recursif, arret, nb_entrees_vues, temps_, [this](int32_t vues) {
+    const Tselection selection(filtres_des_reglages(), exclusions);
+    const bool recursif = moteur.reglages.RadioGroup_sous_rep_recursif > 0;
+    Tcontexte_construction contexte{selection, moteur.index, recursif, moteur.arret, nb_entrees_vues, temps_,
+                                    [this](int32_t vues) {
                                         Label1->setText(QString::number(vues));
                                         Label1->adjustSize();
                                     }};
@@ -92,11 +91,11 @@ void Tdiapo::reconstruire_index()
     if (ecartes > 0)
         std::fprintf(stderr, "%lld noms laissés hors de l'index (hors Windows-1252 ou avec un saut de ligne)\n",
                      static_cast<long long>(ecartes));
-    enregistrer_index(index, dossier_donnees());
+    enregistrer_index(moteur.index, dossier_donnees());
 }
 
 void Tdiapo::remplir_liste_rep()
 {
     ListBox_rep->clear();
-    for (const auto& rep : index.repertoires.items()) ListBox_rep->addItem(qt_depuis_cp1252(rep));
+    for (const auto& rep : moteur.index.repertoires.items()) ListBox_rep->addItem(qt_depuis_cp1252(rep));
 }

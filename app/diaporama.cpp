@@ -17,6 +17,7 @@
 
 #include "app/indices.h"
 #include "options/controles.h"
+#include "options/liaison_reglages.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
 #include "platform/ecran_de_veille.h"
@@ -24,7 +25,6 @@
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
 #include "settings/fichiers_reglages.h"
-#include "show/prechargeur.h"
 #include "show/preparation_image.h"
 #include "show/vue_image.h"
 #include "util/tonalite.h"
@@ -56,78 +56,79 @@ QListWidget* liste(QWidget* parent, const char* nom, const QString& element, QRe
     return l;
 }
 
+// The world's defaults for what a test does not give.
+Tdependances_diapo avec_defauts(Tdependances_diapo d)
+{
+    if (!d.position_souris) d.position_souris = [] { return QCursor::pos(); };
+    if (!d.placer_souris) d.placer_souris = [](QPoint p) { QCursor::setPos(p); };
+    if (!d.graine)
+        d.graine = [] { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); };
+    if (!d.tonalite) d.tonalite = [](int32_t f, int32_t duree, uint8_t v) { jouer_tonalite(f, duree, v); };
+    if (!d.terminer)
+        d.terminer = [](int code) {
+            // Nothing is left to tear down once the files are written.
+            std::fflush(nullptr);
+            std::_Exit(code);
+        };
+    return d;
+}
+
+QSize taille_ecran(const Tdependances_diapo& d)
+{
+    return d.ecran.isEmpty() ? QGuiApplication::primaryScreen()->geometry().size() : d.ecran;
+}
+
 }  // namespace
 
 Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWidget* parent)
     : QWidget(parent),
-      dependances_(std::move(dependances)),
+      largeur_ecran_(taille_ecran(dependances).width()),
+      hauteur_ecran_(taille_ecran(dependances).height()),
+      dependances_(avec_defauts(std::move(dependances))),
       temps_propre_(dependances_.temps ? nullptr : std::make_unique<Ttemps_qt>()),
       temps_(dependances_.temps ? *dependances_.temps : *temps_propre_),
+      moteur(*this, temps_, preparer_image, dependances_.graine, largeur_ecran_, hauteur_ecran_),
       caractere_(caractere)
 {
-    if (!dependances_.position_souris) dependances_.position_souris = [] { return QCursor::pos(); };
-    if (!dependances_.placer_souris) dependances_.placer_souris = [](QPoint p) { QCursor::setPos(p); };
-    if (!dependances_.graine)
-        dependances_.graine = [] {
-            return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-        };
-    if (!dependances_.tonalite)
-        dependances_.tonalite = [](int32_t f, int32_t d, uint8_t v) { jouer_tonalite(f, d, v); };
-    if (!dependances_.terminer)
-        dependances_.terminer = [](int code) {
-            // Nothing is left to tear down once the files are written, and
-            // nested show loops need not unwind.
-            std::fflush(nullptr);
-            std::_Exit(code);
-        };
-
-    prechargeur_ = std::make_unique<Tprechargeur>(preparer_image);
     setObjectName(QStringLiteral("diapo"));
     setWindowTitle(QStringLiteral("diaporama"));
     setFocusPolicy(Qt::StrongFocus);
     creer_controles();
+    lier_reglages(this, moteur.reglages);
 
-    // 1. Hints show after 200 ms and stay while the pointer is on the control.
+    // Hints show after 200 ms and stay while the pointer is on the control.
     regler_pause_indices(200);
-    // 2. Black.
     setAutoFillBackground(true);
     couleur_fenetre(Qt::black);
-    // 3. The screen's size.
-    const QSize ecran = dependances_.ecran.isEmpty() ? QGuiApplication::primaryScreen()->geometry().size()
-                                                     : dependances_.ecran;
-    largeur_ecran_ = ecran.width();
-    hauteur_ecran_ = ecran.height();
-    resize(ecran);
+    resize(largeur_ecran_, hauteur_ecran_);
     // The caption labels are anchored to the top right corner of the form as
     // designed (1733 wide): they keep their distance to its right edge.
     for (QLabel* l : {Label_an, Label_options, Label_mois}) l->move(l->x() + largeur_ecran_ - 1733, l->y());
-    // 4. 6.
-    index.vider();
+    // Empty lists; the run mode shown on the advanced panel.
+    moteur.index.vider();
     ListBox_rep->clear();
     ListBox_passee->clear();
-    // 5.
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3")))
         l->setText(qt_depuis_cp1252("param\xE8tre ligne de commande = <" + caractere_ + ">"));
-    // 7. Centred, borderless; every key is seen by the window first (eventFilter).
+    // Centred, borderless; every key is seen by the window first (eventFilter).
     move((largeur_ecran_ - width()) / 2, (hauteur_ecran_ - height()) / 2);
     setWindowFlag(Qt::FramelessWindowHint);
     qApp->installEventFilter(this);
-    // 8.
-    derniere_touche = 0;
-    // 9. The screen saver as the system has it.
+    moteur.derniere_touche = 0;
+    // The screen saver as the system has it.
     const Tetat_ecran_de_veille veille = lire_ecran_de_veille();
     panneau->Label_etat->setText(veille.actif ? QStringLiteral("actif") : QStringLiteral("inactif"));
     panneau->Label_etat->adjustSize();
     panneau->Label_delai->setText(QString::number(veille.delai_secondes) + QStringLiteral(" s"));
     panneau->Label_delai->adjustSize();
     panneau->Edit1->setText(QString::number(veille.delai_secondes));
-    // 10.
-    arret = param_modifies = reinit_a_la_sortie = false;
+    // Nothing to save yet; the mouse watch starts from here.
+    moteur.arret = param_modifies = reinit_a_la_sortie = false;
     souris.nb_tops = 0;
     souris.t_prec = temps_.maintenant_ms();
     nb_entrees_vues = 0;
-    idx_passee = -1;
-    // 11.
+    moteur.idx_passee = -1;
+    // Everything but the black window is hidden, the cursor too.
     panneau->Panel1->hide();
     // (The panel frames CheckListBox_rep with Bevel1 and copies the four hints
     // of the number fields from their labels as it builds them.)
@@ -135,11 +136,11 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     ListBox_rep->hide();
     curseur_visible(false);
     Label4->hide();
-    mode_tirage = 1;
+    moteur.mode_tirage = 1;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+    connect(Timer1, &QTimer::timeout, this, &Tdiapo::Timer1Timer);
     Timer1->start();
 }
 
@@ -173,11 +174,12 @@ void Tdiapo::creer_controles()
     panneau = std::make_unique<Tpanneau_options>(this, *this, ListBox_passee, ListBox_rep, Label_an);
 
     // The panel's buttons that stand for keys or end the run.
-    connect(panneau->Panel_continuer, &Tpanneau_bouton::clic, this, [this] { Panel_continuer_clik(); });
-    connect(panneau->Button_close_param, &QPushButton::clicked, this, [this] { Panel_continuer_clik(); });
+    // Each catches its own errors.
+    connect(panneau->Panel_continuer, &Tpanneau_bouton::clic, this, &Tdiapo::Panel_continuer_clik);
+    connect(panneau->Button_close_param, &QPushButton::clicked, this, &Tdiapo::Panel_continuer_clik);
     connect(panneau->Button_retour, &QPushButton::clicked, this, [this] { FormKeyUp(touche::gauche); });
     connect(panneau->Button_avance, &QPushButton::clicked, this, [this] { FormKeyUp(touche::droite); });
-    connect(panneau->Button_quit, &QPushButton::clicked, this, [this] { Button_quitClick(); });
+    connect(panneau->Button_quit, &QPushButton::clicked, this, &Tdiapo::Button_quitClick);
 }
 
 void Tdiapo::couleur_fenetre(const QColor& couleur)
@@ -185,14 +187,6 @@ void Tdiapo::couleur_fenetre(const QColor& couleur)
     QPalette p = palette();
     p.setColor(QPalette::Window, couleur);
     setPalette(p);
-}
-
-void Tdiapo::curseur_visible(bool visible)
-{
-    if (visible)
-        unsetCursor();  // the cursor in force when the window was made
-    else
-        setCursor(Qt::BlankCursor);
 }
 
 void Tdiapo::FormActivate()
@@ -213,26 +207,33 @@ void Tdiapo::FormActivate()
 
 void Tdiapo::demarrer()
 {
-    // 12. Made visible, which activates it.
+    // Made visible, which activates it.
     showFullScreen();
     activateWindow();
     // Keys go to the window, not to the first field of the hidden panel.
     setFocus();
     FormActivate();
-    // 13.
-    try {
-        sequence_demarrage();
-    } catch (const std::exception& e) {
-        montrer_erreur(e);
-        return;
-    }
-    // 14. The caption labels flush right, growing leftwards.
+    // The start-up and the first run of the show, whose requests the
+    // engine serves until the show pauses.
+    bool termine = false;
+    a_l_abri([&] {
+        moteur.executer([&] { sequence_demarrage(); });
+        termine = true;
+    });
+    if (!termine) return;
+    // The caption labels flush right, growing leftwards.
     const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
     for (auto [l, haut] : legendes) {
         l->setText(QString());
         l->adjustSize();
         l->move(largeur_ecran_ - l->width(), haut);
     }
-    // 15.
-    rejeu_historique = false;
+    moteur.rejeu_historique = false;
+}
+
+void Tdiapo::terminer(int code)
+{
+    // Where the process goes on (tests), every run winds down.
+    moteur.terminer();
+    dependances_.terminer(code);
 }

@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "index/exclusion.h"
 #include "index/filtres.h"
-#include "index/toutes_img.h"
 #include "options/hote_options.h"
 #include "settings/fichier_prm.h"
 #include "settings/fichiers_reglages.h"
-#include "settings/table_reglages.h"
-#include "show/geometrie_effets.h"
-#include "show/image_preparee.h"
-#include "show/selection.h"
+#include "show/moteur_diaporama.h"
+#include "show/vue_diaporama.h"
 
 class QLabel;
 class QListWidget;
 class QTimer;
-class Tprechargeur;
 class Tvue_image;
 class Tpanneau_options;
 class Ttemps;
@@ -40,7 +37,7 @@ struct Tdependances_diapo {
     std::function<void(const std::string&)> montree;           // told each image shown with its effect
 };
 
-class Tdiapo : public QWidget, public Thote_options {
+class Tdiapo : public QWidget, public Thote_options, public Tvue_diaporama {
     Q_OBJECT
 public:
     // caractere: the run mode's character, shown on the advanced panel.
@@ -51,34 +48,19 @@ public:
     // in it is shown and ends it there, the window staying up.
     void demarrer();
 
-    // --- state shared with the rest of the program
-    int32_t derniere_touche = 0;
-    bool arret = false;
+    // --- state of the window itself
     bool param_modifies = false;
     bool reinit_a_la_sortie = false;
     int largeur_ecran_ = 0;
     int hauteur_ecran_ = 0;
-    int32_t nb_max_passees = 300;
-    int32_t idx_passee = -1;
-    int mode_tirage = 1;
-    int32_t nb_max_passees_memoire = 32766;
     int32_t nb_entrees_vues = 0;
-    bool rejeu_historique = false;
     struct {
         int32_t nb_tops = 0;
         int64_t t_prec = 0;  // ms on the window's clock
         int32_t x_prec = 0;
     } souris;
-    Tvariables variables;
     Tliste_prm liste_prm;
-    std::vector<std::string> liste_passee;
-    Tindex_images index;
     Texclusions exclusions;
-    std::string img_crt;   // the image being shown
-    std::string img_prec;  // the one shown last
-    Tetat_tirage etat_tirage;
-    int32_t pos_anneau = -1;  // the history slot written last once the list is full
-    std::string resume_options;
 
     // --- controls of the window itself
     Tvue_image* Image2 = nullptr;
@@ -96,6 +78,17 @@ public:
     QTimer* Timer1 = nullptr;
     std::unique_ptr<Tpanneau_options> panneau;
 
+private:
+    // Made before the engine, which is made with them.
+    Tdependances_diapo dependances_;
+    std::unique_ptr<Ttemps> temps_propre_;
+    Ttemps& temps_;
+
+public:
+    // The show: index, history, draws, effects. The window forwards keys and
+    // time to it and paints what it is given.
+    Tmoteur_diaporama moteur;
+
     // --- start-up
     void FormActivate();
     void sequence_demarrage();
@@ -103,18 +96,10 @@ public:
     void lire_exclusions();
     void reconstruire_index();
 
-    // --- the show
-    void boucle_diaporama();
-    void charger_image(const std::string& chemin);
-    void afficher_image(const std::string& chemin);
-    void attendre(int32_t duree_ms);
-    void rejouer_historique();
-    void afficher_an_mois();
-
-    // --- keys, mouse and exit
+    // --- keys, mouse and exit (each catches its own errors and shows them)
     void FormKeyUp(int touche);
-    void action_espace();
     void Timer1Timer();
+    // Raises the save's error, the program then going on.
     void quitter();
     void aPanel_sauve_param_et_BD0_et_quitterClick();
     void Panel_continuer_clik();
@@ -128,38 +113,42 @@ public:
     void marquer_reinit_a_la_sortie() override { reinit_a_la_sortie = true; }
     void action_reinit() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
     void enregistrer_parametres() override;
-    void terminer(int code) override { dependances_.terminer(code); }
+    void terminer(int code) override;
+
+    // --- Tvue_diaporama
+    void ecrire(Tlegende_diapo legende, const std::string& texte) override;
+    void ecrire_annee_mois(const std::string& annee_mois, const std::string& resume_options) override;
+    void noter_passee(int32_t position, const std::string& chemin) override;
+    void avance_en_gras(bool gras) override;
+    bool panneau_ouvert() const override;
+    void montrer_panneau() override;
+    void panneau_hors_de_vue(bool hors_de_vue) override;
+    void cacher_message() override;
+    void curseur_visible(bool visible) override;
+    void couleur(Tcouleur_fenetre couleur) override;
+    void definir_image(std::shared_ptr<const Timage_preparee> image) override;
+    void placer_image(const Tcadre& cadre) override;
+    void peindre() override;
+    void image_montree(const std::string& chemin) override;
+    void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) override;
+    void reinitialiser_et_quitter() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    struct Tcourse;
-    void passe_tirage(Tcourse& course);
-    void passe_navigation();
-    // The display steps shared by the drawing and the browsing pass;
-    // preparer_suivante names the image that should follow, to prepare it.
-    void etapes_affichage(const std::function<std::string()>& preparer_suivante);
-    void placer_image(const Tcadre& cadre);
-    void noter_dans_l_historique();
-    Tdemande_image demande_pour(const std::string& chemin) const;
-
+    // What Space does; the key's own handler catches its errors.
+    void action_espace();
+    // FormKeyUp without its error edge.
+    void touche_relachee(int touche);
     void creer_controles();
     void couleur_fenetre(const QColor& couleur);
-    void curseur_visible(bool visible);
     void remplir_liste_rep();
-    Tfiltres filtres_des_controles() const;
+    Tfiltres filtres_des_reglages() const;
     // The root folders of CheckListBox_rep with their ticks.
     std::vector<Trepertoire_racine> racines() const;
 
-    Tdependances_diapo dependances_;
-    std::unique_ptr<Tprechargeur> prechargeur_;
-    // Set once the program has been asked to end: what runs after that
-    // (only where terminer returns, as in the tests) does nothing more.
-    bool arret_definitif_ = false;
-    bool passe_oisive_ = false;  // the current pass has shown nothing yet
-    std::unique_ptr<Ttemps> temps_propre_;
-    Ttemps& temps_;
+    int haut_panneau_avant_rejeu_ = 0;
     std::string caractere_;
     bool deja_active_ = false;
 };

@@ -13,30 +13,29 @@
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
 #include "platform/texte_qt.h"
-#include "settings/controles_reglages_qt.h"
+#include "options/controles_reglages_qt.h"
 #include "settings/fichiers_reglages.h"
 #include "settings/reglages.h"
 #include "show/historique_passees.h"
 
 void Tdiapo::charger_parametres()
 {
-    // 1, 2. Root folders, those gone announced and dropped.
+    // Root folders, those gone announced and dropped.
     auto racines = lire_repertoires_racine();
     retirer_repertoires_absents(racines);
     panneau->CheckListBox_rep->clear();
     for (const auto& r : racines) panneau->CheckListBox_rep->ajouter(qt_depuis_cp1252(r.chemin), r.coche);
-    // 3, 4. The settings, given to their controls: their handlers run as for a user's edit.
+    // The settings, given to their controls: their handlers run as for a user's edit.
     charger_fichier_prm(liste_prm, chemin_fichier_prm());
     Tcontroles_reglages_qt controles(this);
-    charger_reglages(liste_prm, controles, variables);
-    // 5.
-    Label_an->setVisible(panneau->CheckBox_af_an->isChecked());
-    // 6, 7. The history, or the invitation of a first start.
+    charger_reglages(liste_prm, controles, moteur.reglages);
+    Label_an->setVisible(moteur.reglages.CheckBox_af_an);
+    // The history, or the invitation of a first start.
     if (auto historique = lire_historique()) {
-        liste_passee = std::move(*historique);
+        moteur.liste_passee = std::move(*historique);
         ListBox_passee->clear();
-        for (const auto& p : liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
-        idx_passee = static_cast<int32_t>(liste_passee.size()) - 1;
+        for (const auto& p : moteur.liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
+        moteur.idx_passee = static_cast<int32_t>(moteur.liste_passee.size()) - 1;
     } else {
         panneau->Button_avec_sans_optionClick();
         panneau->alerte_reinit();
@@ -48,8 +47,8 @@ void Tdiapo::charger_parametres()
         Label6->show();
         Label6->repaint();
     }
-    // 8.
-    if (index.toutes_img.nb_img() == 0) action_espace();
+    // The index is still empty here: the panel opens while the start-up goes on.
+    if (moteur.index.toutes_img.nb_img() == 0) action_espace();
 }
 
 std::vector<Trepertoire_racine> Tdiapo::racines() const
@@ -70,11 +69,11 @@ void Tdiapo::enregistrer_parametres()
     ecrire_repertoires_racine(racines());
     // A field that holds no integer stops the save here: nothing after it is written.
     Tcontroles_reglages_qt controles(this);
-    liste_prm = lignes_reglages(controles, variables);
+    liste_prm = lignes_reglages(controles, moteur.reglages);
     enregistrer_fichier_prm(liste_prm, chemin_fichier_prm());
     if (reinit_a_la_sortie) {
         supprimer_fichier(chemin_fichier_rep_crt());
     } else {
-        ecrire_historique(passees_par_age(liste_passee, nb_max_passees_memoire, pos_anneau));
+        ecrire_historique(passees_par_age(moteur.liste_passee, moteur.nb_max_passees_memoire, moteur.pos_anneau));
     }
 }

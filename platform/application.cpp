@@ -8,6 +8,17 @@ void montrer_erreur(const std::exception& e)
     messagerie().erreur(e.what());
 }
 
+void a_l_abri(const std::function<void()>& operation) noexcept
+{
+    try {
+        operation();
+    } catch (const std::exception& e) {
+        montrer_erreur(e);
+    } catch (...) {
+        messagerie().erreur("Erreur inattendue");
+    }
+}
+
 Tapplication::Tapplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Standard dialogs (folder and file choosers) speak French too.
@@ -24,13 +35,9 @@ Tapplication::~Tapplication()
 
 bool Tapplication::notify(QObject* destinataire, QEvent* evenement)
 {
-    // An error ends the operation that raised it, never the program.
-    try {
-        return QApplication::notify(destinataire, evenement);
-    } catch (const std::exception& e) {
-        montrer_erreur(e);
-    } catch (...) {
-        messagerie().erreur("Erreur inattendue");
-    }
-    return false;
+    // Handlers catch at their own edge; this only keeps an error that one of
+    // them missed from ending the program where Qt lets it through.
+    bool traite = false;
+    a_l_abri([&] { traite = QApplication::notify(destinataire, evenement); });
+    return traite;
 }

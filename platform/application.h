@@ -3,6 +3,7 @@
 // message boxes, and is the one handler of errors raised in event handlers:
 // it shows their text and lets the message loop go on.
 #include <QApplication>
+#include <functional>
 
 #include "platform/boites.h"
 
@@ -20,3 +21,7 @@ private:
 // Shows an exception's text the way the handler does (for code that catches
 // an error itself and must still report it).
 void montrer_erreur(const std::exception& e);
+
+// The edge of a slot or an event handler: what operation raises ends there
+// and is shown by the one handler; nothing crosses Qt's frames.
+void a_l_abri(const std::function<void()>& operation) noexcept;

@@ -1,6 +1,17 @@
 #include "settings/reglages.h"
 
-void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, Tvariables& variables)
+void prendre_valeur(const Tligne_reglage& ligne, const Tcontroles_reglages& controles, Treglages& reglages)
+{
+    switch (ligne.genre) {
+    case Tgenre_reglage::legende:
+    case Tgenre_reglage::texte: ligne.texte(reglages) = controles.texte(ligne.controle); break;
+    case Tgenre_reglage::entier: break;  // taken when the settings are saved
+    case Tgenre_reglage::radio: ligne.nombre(reglages) = controles.index_radio(ligne.controle); break;
+    case Tgenre_reglage::booleen: ligne.coche(reglages) = controles.coche(ligne.controle); break;
+    }
+}
+
+void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, Treglages& reglages)
 {
     for (const auto& ligne : table_reglages()) {
         switch (ligne.genre) {
@@ -12,8 +23,8 @@ void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, T
             std::string champ = controles.texte(ligne.controle);
             const int32_t v = lire_entier_edit(liste, ligne.cle, ligne.defaut, champ);
             controles.definir_texte(ligne.controle, champ);
-            variables.*ligne.variable = v;
-            break;
+            ligne.nombre(reglages) = v;
+            continue;
         }
         case Tgenre_reglage::radio:
             controles.definir_index_radio(ligne.controle, lire_entier(liste, ligne.cle, ligne.defaut));
@@ -22,10 +33,11 @@ void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, T
             controles.definir_coche(ligne.controle, lire_booleen(liste, ligne.cle, ligne.defaut));
             break;
         }
+        prendre_valeur(ligne, controles, reglages);
     }
 }
 
-Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Tvariables& variables)
+Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Treglages& reglages)
 {
     Tliste_prm liste;
     for (const auto& ligne : table_reglages()) {
@@ -37,8 +49,8 @@ Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Tvariables& var
             ecrire_texte(liste, ligne.cle, controles.texte(ligne.controle));
             break;
         case Tgenre_reglage::entier:
-            ecrire_entier_edit(liste, ligne.cle, controles.texte(ligne.controle), variables.*ligne.variable);
-            break;
+            ecrire_entier_edit(liste, ligne.cle, controles.texte(ligne.controle), ligne.nombre(reglages));
+            continue;
         case Tgenre_reglage::radio:
             ecrire_radio(liste, ligne.cle, controles.index_radio(ligne.controle));
             break;
@@ -46,6 +58,7 @@ Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Tvariables& var
             ecrire_case(liste, ligne.cle, controles.coche(ligne.controle));
             break;
         }
+        prendre_valeur(ligne, controles, reglages);
     }
     return liste;
 }

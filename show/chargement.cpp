@@ -1,35 +1,34 @@
-// Loading the picture of an image file into Image2.
-#include "app/diaporama.h"
-#include "options/controles.h"
-#include "options/panneau_options.h"
+// Loading the picture of an image file: the one prepared ahead when it is
+// that one, else prepared now, the window's events handled meanwhile.
+#include <utility>
+
 #include "platform/fichiers.h"
+#include "platform/temps.h"
 #include "show/format_image.h"
-#include "show/prechargeur.h"
-#include "show/vue_image.h"
+#include "show/moteur_diaporama.h"
 
-Tdemande_image Tdiapo::demande_pour(const std::string& chemin) const
+void Tmoteur_diaporama::charger_image(const std::string& chemin)
 {
-    return {chemin, panneau->Rdg1->item_index(), variables.zoom_max10, largeur_ecran_, hauteur_ecran_};
-}
-
-void Tdiapo::charger_image(const std::string& chemin)
-{
-    // 1, 2. Image2 always stretches its picture into its bounds.
-    // 3. A file gone since the index was made: the index is rebuilt at the next start.
+    // A file gone since the index was made: the index is rebuilt at the next start.
     if (!fichier_existe(chemin)) {
-        aPanel_sauve_param_et_BD0_et_quitterClick();
+        vue_.reinitialiser_et_quitter();
         return;
     }
-    // 8. Kinds this platform cannot read leave the previous picture.
+    // Kinds this platform cannot read leave the previous picture.
     const Tformat_image format = format_image(chemin);
     if (format == Tformat_image::aucun || format == Tformat_image::metafichier) return;
     // The same file for the same effect is already on screen (the browsing
     // pass loads its entry again on every pass until the next key).
     const Tdemande_image demande = demande_pour(chemin);
-    if (Image2->image() && Image2->demande == demande) return;
-    // 4-7.
-    auto image = prechargeur_->obtenir(demande);
+    if (image_ && demande_image_ == demande) return;
+    // A read that hangs (a dead network mount) must not freeze the keys.
+    auto image = prechargeur_.obtenir(demande, [this] {
+        temps_.traiter_messages();
+        return !interrompue();
+    });
     if (!image) return;
-    Image2->demande = demande;
-    prechargeur_->liberer(Image2->definir_image(std::move(image)));
+    demande_image_ = demande;
+    auto ancienne = std::exchange(image_, std::move(image));
+    vue_.definir_image(image_);
+    prechargeur_.liberer(std::move(ancienne));
 }

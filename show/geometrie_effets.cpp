@@ -112,21 +112,6 @@ int32_t largeur_zoom(int32_t W0, int32_t T, int32_t n, int32_t k)
     return en32(int64_t{W0} + reste);
 }
 
-bool zoom_possible(int32_t W0, int32_t T, int32_t n) { return n > 0 && T > W0; }
-
-std::vector<int32_t> largeurs_zoom(int32_t W0, int32_t T, int32_t n)
-{
-    std::vector<int32_t> largeurs;
-    if (!zoom_possible(W0, T, n)) return largeurs;
-    int32_t x = W0;
-    // Step n reaches T; the bound only matters when T - W0 wraps around.
-    for (int64_t k = 0; T > x && k <= n; ++k) {
-        largeurs.push_back(x);
-        x = largeur_zoom(W0, T, n, static_cast<int32_t>(k));
-    }
-    return largeurs;
-}
-
 std::vector<Tphase> phases_effet(int item, const Tdurees& d)
 {
     if (item < 0 || item >= static_cast<int>(effets.size())) return {{Tgenre_phase::zoomer, 0}};

@@ -21,14 +21,25 @@ int32_t cible_zoom(int32_t L, int32_t zoom_max10);
 // The width after step k of n from W0 towards T: W0 + round((T - W0) / n x k),
 // halves to even. n <= 0 gives W0.
 int32_t largeur_zoom(int32_t W0, int32_t T, int32_t n, int32_t k);
-// The zoom runs only towards a wider target, and only with a step count: with
-// inc_dx at 0 or below largeur_zoom never moves, so the loop would never end.
-bool zoom_possible(int32_t W0, int32_t T, int32_t n);
-// The widths the zoom loop shows when no key stops it: it starts at x = W0,
-// k = 0 and, while T > x, shows x then moves to largeur_zoom(W0, T, n, k++).
-// So W0 twice, then W0 + round(d/n), ... below T; T itself is never shown.
-// Empty when zoom_possible is false.
-std::vector<int32_t> largeurs_zoom(int32_t W0, int32_t T, int32_t n);
+// The slow zoom's widths, one step at a time, as the show runs them: from
+// x = W0 it shows x, then moves to largeur_zoom(W0, T, n, k) for k = 0, 1, …
+// while the target is still wider. So W0 twice, then W0 + round(d/n), …
+// below T; T itself is never shown. Without a step count (inc_dx 0 or below)
+// there is no step at all: largeur_zoom would never move.
+class Tpas_zoom {
+public:
+    Tpas_zoom(int32_t W0, int32_t T, int32_t n) : W0_(W0), T_(T), n_(n), x_(W0) {}
+    // A width is left to show while cible (the target as the settings give it
+    // now) is wider than it. Step n reaches T: the bound only matters when
+    // T - W0 wraps around.
+    bool reste(int32_t cible) const { return n_ > 0 && cible > x_ && k_ <= n_; }
+    int32_t largeur() const { return x_; }
+    void avancer() { x_ = largeur_zoom(W0_, T_, n_, k_++); }
+
+private:
+    int32_t W0_, T_, n_, x_;
+    int32_t k_ = 0;
+};
 
 enum class Tgenre_phase { ajuster, remplir, zoomer };
 struct Tphase {

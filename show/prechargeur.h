@@ -28,6 +28,10 @@ public:
     // (waiting for it to finish), else prepared now. An error raised while
     // preparing it is raised here, on the caller's thread.
     std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande);
+    std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande, const std::function<bool()>&)
+    {
+        return obtenir(demande);
+    }
     // Forgets what was prepared ahead (its memory is given back).
     void oublier();
     // Releases a picture on the worker thread: giving back a hundred

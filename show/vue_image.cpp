@@ -5,13 +5,12 @@
 
 Tvue_image::Tvue_image(QWidget* parent) : QWidget(parent) {}
 
-std::shared_ptr<const Timage_preparee> Tvue_image::definir_image(std::shared_ptr<const Timage_preparee> image)
+void Tvue_image::definir_image(std::shared_ptr<const Timage_preparee> image)
 {
-    std::swap(image_, image);
+    image_ = std::move(image);
     // An empty picture draws nothing: the window's colour shows through.
     setAttribute(Qt::WA_OpaquePaintEvent, image_ && !image_->vide());
     update();
-    return image;
 }
 
 void Tvue_image::paintEvent(QPaintEvent* evenement)

@@ -12,14 +12,12 @@ class Tvue_image : public QWidget {
 public:
     explicit Tvue_image(QWidget* parent);
 
-    // Returns the picture it held, for the caller to release where it costs nothing.
-    std::shared_ptr<const Timage_preparee> definir_image(std::shared_ptr<const Timage_preparee> image);
+    // The show keeps the picture too and releases it where that costs nothing.
+    void definir_image(std::shared_ptr<const Timage_preparee> image);
     const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
     // The picture's own size (0 x 0 without one).
     int32_t largeur_image() const { return image_ ? image_->largeur : 0; }
     int32_t hauteur_image() const { return image_ ? image_->hauteur : 0; }
-    // What it was prepared for; kept so that the same file is not read again.
-    Tdemande_image demande;
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

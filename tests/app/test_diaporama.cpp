@@ -33,7 +33,7 @@ private slots:
     {
         Tbanc b;
         Tdiapo& d = b.demarrer();
-        QCOMPARE(d.index.toutes_img.nb_img(), 0);
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);
         QVERIFY(std::find(b.boites.messages.begin(), b.boites.messages.end(),
                           "    aucune image retenue, dans les Options, changer les filtres          ") !=
                 b.boites.messages.end());
@@ -76,7 +76,7 @@ private slots:
                          "photos/notes.txt"});
         b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
         Tdiapo& d = b.demarrer();
-        QCOMPARE(d.index.toutes_img.nb_img(), 3);
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 3);
         QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
         QCOMPARE(b.fichier("toutes_img._nf").size(), std::size_t(3 * 88));
         QVERIFY(!d.panneau->Panel1->isVisible());
@@ -84,8 +84,8 @@ private slots:
         // A new photo is not seen: the stored index is used.
         b.donnees.fichier("photos/c.jpg");
         Tdiapo& d2 = b.demarrer();
-        QCOMPARE(d2.index.toutes_img.nb_img(), 3);
-        QCOMPARE(d2.index.repertoires.nb(), 2);
+        QCOMPARE(d2.moteur.index.toutes_img.nb_img(), 3);
+        QCOMPARE(d2.moteur.index.repertoires.nb(), 2);
     }
 
     void une_racine_disparue_est_annoncee_et_retiree()
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(b.boites.messages[1], "0  " + b.donnees / "perdu2" + "  n'existe pas...");
         QCOMPARE(d.panneau->CheckListBox_rep->count(), 1);
         QVERIFY(d.panneau->CheckListBox_rep->coche(0));
-        QCOMPARE(d.index.toutes_img.nb_img(), 1);
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
     }
 
     void un_entier_stocke_illisible_arrete_le_demarrage()
@@ -110,7 +110,7 @@ private slots:
         b.donnees.fichier("lumenrepose_var.prm", "dt0_a = 1000\r\ndt1_a = deux\r\n");
         Tdiapo& d = b.demarrer();
         QCOMPARE(b.boites.messages.back(), std::string("'deux' n'est pas une valeur enti\xE8re correcte"));
-        QCOMPARE(d.index.toutes_img.nb_img(), 0);  // the start-up ended before the index
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);  // the start-up ended before the index
         QVERIFY(!b.existe("toutes_img._nf"));
         QTest::keyRelease(&d, Qt::Key_Escape);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
@@ -125,7 +125,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         b.donnees.fichier("img_affichees.lst", "ancienne\r\n");  // the start after a walk removes it
         b.donnees.fichier("image_rep_crt.txt", "x\r\n");
-        d.liste_passee = {"nouvelle"};
+        d.moteur.liste_passee = {"nouvelle"};
         d.panneau->aPanel_sauve_param_et_BD0_et_quitter->cliquer();
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(!d.panneau->Panel1->isVisible());
         b.touche(32);
         QVERIFY(d.panneau->Panel1->isVisible());
-        QCOMPARE(d.mode_tirage, 0);
+        QCOMPARE(d.moteur.mode_tirage, 0);
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(459, 1029, 1001, 39));
         d.panneau->Button_avec_sans_option->click();
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(110, 814, 1700, 254));
@@ -153,7 +153,7 @@ private slots:
         b.touche(32);
         QVERIFY(!d.panneau->Panel1->isVisible());
         QVERIFY(!d.panneau->Panel3->isVisible());
-        QCOMPARE(d.mode_tirage, 1);
+        QCOMPARE(d.moteur.mode_tirage, 1);
         QCOMPARE(d.panneau->Button_avec_sans_option->text(), QStringLiteral("options"));
     }
 

@@ -45,7 +45,11 @@ TEST(table_reglages, trente_huit_cles_uniques_dans_l_ordre_d_ecriture)
     std::set<std::string_view> cles;
     for (const auto& l : table) {
         EXPECT_TRUE(cles.insert(l.cle).second) << l.cle;
-        EXPECT_EQ(l.genre == Tgenre_reglage::entier, l.variable != nullptr) << l.cle;
+        // Each row's value has the type of its kind.
+        const bool nombre = l.genre == Tgenre_reglage::entier || l.genre == Tgenre_reglage::radio;
+        const bool texte = l.genre == Tgenre_reglage::legende || l.genre == Tgenre_reglage::texte;
+        EXPECT_EQ(nombre, std::holds_alternative<int32_t Treglages::*>(l.champ)) << l.cle;
+        EXPECT_EQ(texte, std::holds_alternative<std::string Treglages::*>(l.champ)) << l.cle;
     }
 }
 
@@ -54,7 +58,7 @@ TEST(reglages, sans_fichier_les_defauts_puis_l_ecriture_complete)
     Tdossier_temporaire d;
     setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
     Tcontroles_faux c;
-    Tvariables v;
+    Treglages v;
     charger_reglages({}, c, v);
     EXPECT_EQ(c.textes["rep_album_A"], d / "A");
     EXPECT_EQ(c.textes["Edit_dt2_a"], "4000");
@@ -65,6 +69,10 @@ TEST(reglages, sans_fichier_les_defauts_puis_l_ecriture_complete)
     EXPECT_EQ(v.indice_non_aleatoire, 4);
     EXPECT_EQ(v.zoom_max10, 32);
     EXPECT_EQ(v.haut, 100);
+    EXPECT_EQ(v.rep_album_A, d / "A");
+    EXPECT_EQ(v.RadioGroup_titre_ecran, 1);
+    EXPECT_TRUE(v.CheckBox_rnd);
+    EXPECT_FALSE(v.CheckBox_af_an);
 
     const Tliste_prm lignes = lignes_reglages(c, v);
     ASSERT_EQ(lignes.size(), 38u);
@@ -77,7 +85,7 @@ TEST(reglages, sans_fichier_les_defauts_puis_l_ecriture_complete)
 TEST(reglages, valeurs_stockees_bornees_et_reecrites)
 {
     Tcontroles_faux c;
-    Tvariables v;
+    Treglages v;
     charger_reglages({"Rdg1.ItemIndex = 9", "rayon_rnd =    7   ", "RadioGroup_exclusion.ItemIndex = -4",
                       "filtre_contient = No\xEBl, mer", "_haut = 40"},
                      c, v);
@@ -86,7 +94,18 @@ TEST(reglages, valeurs_stockees_bornees_et_reecrites)
     EXPECT_EQ(c.textes["Edit_rayon_rnd"], "7");
     EXPECT_EQ(v.rayon_rnd, 7);
     EXPECT_EQ(v.haut, 40);
+    // The values are the controls' own: a radio index as its group brought it into range.
+    EXPECT_EQ(v.Rdg1, 5);
+    EXPECT_EQ(v.RadioGroup_exclusion, -1);
+    EXPECT_EQ(v.filtre_contient, "No\xEBl, mer");
+    // A save takes every value from its control.
+    c.cases["CheckBox_af_an"] = true;
+    c.textes["Edit_annee_de"] = "2014";
+    c.textes["Edit_dt0_a"] = "1500";
     const Tliste_prm lignes = lignes_reglages(c, v);
+    EXPECT_TRUE(v.CheckBox_af_an);
+    EXPECT_EQ(v.annee_de, "2014");
+    EXPECT_EQ(v.dt0_a, 1500);
     EXPECT_EQ(lignes[20], "Rdg1.ItemIndex = 5");
     EXPECT_EQ(lignes[18], "rayon_rnd = 7");
     EXPECT_EQ(lignes[32], "filtre_contient = No\xEBl, mer");
@@ -95,7 +114,7 @@ TEST(reglages, valeurs_stockees_bornees_et_reecrites)
 TEST(reglages, un_entier_illisible_arrete_le_chargement_et_l_ecriture_a_sa_ligne)
 {
     Tcontroles_faux c;
-    Tvariables v;
+    Treglages v;
     c.textes["Edit_dt1_a"] = "2000";
     EXPECT_THROW(charger_reglages({"dt1_a = deux", "vmax = 7"}, c, v), erreur_conversion);
     EXPECT_EQ(c.textes["Edit_dt1_a"], "2000");  // left as it was

@@ -28,7 +28,7 @@ std::vector<int> positions(const Tbanc& b)
 {
     std::map<std::string, int> position;
     const Tdiapo& d = *b.diapo;
-    for (int k = 0; k < d.index.toutes_img.nb_img(); ++k) position[d.index.chemin_image(k)] = k;
+    for (int k = 0; k < d.moteur.index.toutes_img.nb_img(); ++k) position[d.moteur.index.chemin_image(k)] = k;
     std::vector<int> r;
     for (const auto& m : b.montrees) r.push_back(position.count(m) ? position[m] : -1);
     return r;
@@ -67,8 +67,8 @@ private slots:
         d.quitter();
         QVERIFY(b.fichier("lumenrepose_var.prm").find("indice_non_aleatoire = 0\r\n") != std::string::npos);
         // The history holds them too, newest last, the window's list alike.
-        QCOMPARE(d.liste_passee.size(), std::size_t(6));
-        QCOMPARE(d.idx_passee, 5);
+        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(6));
+        QCOMPARE(d.moteur.idx_passee, 5);
         QCOMPARE(d.ListBox_passee->count(), 6);
         QCOMPARE(d.panneau->Label5->text(), QStringLiteral("5"));
         QCOMPARE(d.panneau->Label13->text(), QStringLiteral("3 images"));
@@ -123,7 +123,7 @@ private slots:
         // The video is not shown and waits nothing: the icon follows at once.
         QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/b.bmp", b.donnees / "attente/i.ico"}));
         QCOMPARE(d.Image2->largeur_image(), 32);
-        QCOMPARE(d.liste_passee[2], b.donnees / "attente/film.mp4");
+        QCOMPARE(d.moteur.liste_passee[2], b.donnees / "attente/film.mp4");
     }
 
     void un_bitmap_abime_arrete_la_boucle_avec_un_message()
@@ -159,7 +159,7 @@ private slots:
         b.photo("photos/" + nom, Qt::yellow);
         preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/" + nom);
         Tdiapo& d = b.demarrer();
-        QCOMPARE(d.index.toutes_img.nom_fic(0).size(), std::size_t(80));
+        QCOMPARE(d.moteur.index.toutes_img.nom_fic(0).size(), std::size_t(80));
         QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "photos/" + nom});
         QVERIFY(!b.code_sortie);
     }
@@ -253,7 +253,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         for (auto [duree, attendu] : {std::pair{50, 0}, {99, 0}, {100, 100}, {250, 200}, {1999, 1900}}) {
             const int64_t avant = b.temps.maintenant_ms();
-            d.attendre(duree);
+            d.moteur.attendre(duree);
             QCOMPARE(b.temps.maintenant_ms() - avant, int64_t(attendu));
         }
     }
@@ -268,7 +268,7 @@ private slots:
         bool gras_apres_la_fleche = false, panneau_ouvert = false;
         QString label21, case1;
         b.touche_dans(2500, 32);  // during the third image
-        b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.mode_tirage == 0; });
+        b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.moteur.mode_tirage == 0; });
         b.touche_dans(2600, 37);
         b.temps.planifier(2650, [&] {
             gras_apres_la_fleche = d.panneau->Button_avance->font().bold();
@@ -286,10 +286,10 @@ private slots:
         QCOMPARE(positions(b), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
         QVERIFY(b.tonalites.empty());
         QVERIFY(!d.panneau->Panel1->isVisible());
-        QCOMPARE(d.mode_tirage, 1);
-        QVERIFY(!d.rejeu_historique);
+        QCOMPARE(d.moteur.mode_tirage, 1);
+        QVERIFY(!d.moteur.rejeu_historique);
         // The replay's captions are the full paths, dots as commas.
-        QCOMPARE(d.liste_passee.size(), std::size_t(5));
+        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(5));
     }
 
     void fermer_sur_la_plus_recente_laisse_le_rejeu_et_la_fleche_sonne()
@@ -300,30 +300,30 @@ private slots:
         Tdiapo& d = b.demarrer(1500);
         b.touche(32);  // open
         b.touche(32);  // close at the newest: nothing to replay
-        QVERIFY(d.rejeu_historique);
+        QVERIFY(d.moteur.rejeu_historique);
         const std::size_t vues = b.montrees.size();
         b.touche(32);  // open again
         b.touche(37);
         QCOMPARE(b.tonalites, (std::vector<std::array<int, 3>>{{640, 20, 30}}));
-        QCOMPARE(d.derniere_touche, Tbanc::pause);
-        QCOMPARE(d.idx_passee, static_cast<int32_t>(d.liste_passee.size()) - 2);
+        QCOMPARE(d.moteur.derniere_touche, Tbanc::pause);
+        QCOMPARE(d.moteur.idx_passee, static_cast<int32_t>(d.moteur.liste_passee.size()) - 2);
         QCOMPARE(b.montrees.size(), vues);  // reached with an arrow: no effect
         // Past the oldest entry it stays there, and sounds again.
-        for (std::size_t k = 0; k < d.liste_passee.size(); ++k) b.touche(37);
-        QCOMPARE(d.idx_passee, 0);
-        QCOMPARE(b.tonalites.size(), d.liste_passee.size() + 1);
+        for (std::size_t k = 0; k < d.moteur.liste_passee.size(); ++k) b.touche(37);
+        QCOMPARE(d.moteur.idx_passee, 0);
+        QCOMPARE(b.tonalites.size(), d.moteur.liste_passee.size() + 1);
     }
 
     void la_legende_de_la_date_et_le_resume_des_filtres()
     {
         Tbanc b;
         Tdiapo& d = b.demarrer();
-        d.img_crt = b.donnees / "photos/070815 plage/a.jpg";
-        d.Label1->setText(QStringLiteral("titre"));
+        d.moteur.img_crt = b.donnees / "photos/070815 plage/a.jpg";
+        d.moteur.titre = "titre";  // a title shown: the folder's name decides
         d.panneau->RadioGroup_filtre_date->definir_item_index(1);
         d.panneau->CheckBox_contient->setChecked(true);
         d.panneau->Edit_contient->setText(QStringLiteral("mer,montagne"));
-        d.afficher_an_mois();
+        d.moteur.afficher_an_mois();
         QCOMPARE(d.Label_an->text(), QStringLiteral("2007-08"));
         QVERIFY(d.Label_mois->isHidden());
         QCOMPARE(d.Label_options->text(), QString::fromUtf8("dates filtrées\noui => mer\nmontagne"));
@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(d.Label_options->x() + d.Label_options->width(), 1920);
         d.panneau->RadioGroup_filtre_date->definir_item_index(0);
         d.panneau->CheckBox_contient->setChecked(false);
-        d.afficher_an_mois();
+        d.moteur.afficher_an_mois();
         QVERIFY(d.Label_options->isHidden());
     }
 };

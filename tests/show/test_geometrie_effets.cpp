@@ -117,6 +117,14 @@ struct Tcas_largeurs {
     std::vector<int32_t> attendu;
 };
 
+// The widths the show's zoom goes through when no key stops it.
+static std::vector<int32_t> largeurs_zoom(int32_t W0, int32_t T, int32_t n)
+{
+    std::vector<int32_t> largeurs;
+    for (Tpas_zoom zoom(W0, T, n); zoom.reste(T); zoom.avancer()) largeurs.push_back(zoom.largeur());
+    return largeurs;
+}
+
 TEST(largeurs_zoom, deux_fois_w0_puis_jusqu_avant_t)
 {
     const std::vector<Tcas_largeurs> cas = {
@@ -146,13 +154,21 @@ TEST(largeurs_zoom, portrait_810_vers_16_dixiemes_en_500_pas)
     EXPECT_LT(v.back(), T);  // the target itself is never shown
 }
 
+TEST(largeurs_zoom, une_cible_reduite_en_cours_arrete_le_zoom)
+{
+    // The target is read anew at each step: a smaller zoom_max10 saved meanwhile ends it.
+    Tpas_zoom zoom(810, cible_zoom(L, 16), 500);
+    int nb = 0;
+    for (; zoom.reste(nb < 3 ? cible_zoom(L, 16) : cible_zoom(L, 4)); zoom.avancer()) ++nb;
+    EXPECT_EQ(nb, 3);
+}
+
 TEST(largeurs_zoom, remplissage_deja_a_la_cible)
 {
     // Effect 5, zoom_max10 10, landscape: the fill is already as wide as the target.
     const Tcadre rempli = cadre_remplissage(L, H, 4000, 3000, 40);
     const int32_t T = cible_zoom(L, 10);
     EXPECT_LE(T, rempli.largeur);
-    EXPECT_FALSE(zoom_possible(rempli.largeur, T, 500));
     EXPECT_TRUE(largeurs_zoom(rempli.largeur, T, 500).empty());
 }
 

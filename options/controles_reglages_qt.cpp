@@ -1,4 +1,4 @@
-#include "settings/controles_reglages_qt.h"
+#include "options/controles_reglages_qt.h"
 
 #include <QCheckBox>
 #include <QLabel>

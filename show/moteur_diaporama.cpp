@@ -1,0 +1,61 @@
+#include "show/moteur_diaporama.h"
+
+Tmoteur_diaporama::Tmoteur_diaporama(Tvue_diaporama& vue, Ttemps& temps, Tpreparation preparer,
+                                     std::function<uint64_t()> graine, int32_t largeur_ecran, int32_t hauteur_ecran)
+    : vue_(vue),
+      temps_(temps),
+      graine_(std::move(graine)),
+      largeur_ecran_(largeur_ecran),
+      hauteur_ecran_(hauteur_ecran),
+      prechargeur_(std::move(preparer))
+{
+}
+
+Tmoteur_diaporama::~Tmoteur_diaporama()
+{
+    // The picture goes with the worker's other releases.
+    prechargeur_.liberer(std::move(image_));
+}
+
+void Tmoteur_diaporama::demander_boucle()
+{
+    demande_ = Tdemande::boucle;
+}
+
+void Tmoteur_diaporama::demander_rejeu_puis_boucle()
+{
+    demande_ = Tdemande::rejeu_puis_boucle;
+}
+
+void Tmoteur_diaporama::executer(const std::function<void()>& prelude)
+{
+    if (en_cours_) return;
+    en_cours_ = true;
+    struct Tgarde {
+        Tmoteur_diaporama& m;
+        ~Tgarde()
+        {
+            m.en_cours_ = false;
+            // What was asked before an error is not served after it.
+            m.demande_.reset();
+        }
+    } garde{*this};
+    if (prelude) prelude();
+    while (demande_ && !fin_) {
+        const Tdemande demande = *demande_;
+        demande_.reset();
+        if (demande == Tdemande::rejeu_puis_boucle) {
+            rejouer_historique();
+            // A key during the replay asked for something else: that comes instead.
+            if (interrompue()) continue;
+            mode_tirage = 1;
+            vue_.curseur_visible(false);
+        }
+        boucle_diaporama();
+    }
+}
+
+Tdemande_image Tmoteur_diaporama::demande_pour(const std::string& chemin) const
+{
+    return {chemin, reglages.Rdg1, reglages.zoom_max10, largeur_ecran_, hauteur_ecran_};
+}
