@@ -20,6 +20,7 @@ struct Tbanc {
     Ttemps_virtuel temps;
     Tmessagerie_enregistreuse boites;
     QPoint souris{0, 0};
+    QSize ecran{1920, 1080};
     std::optional<int> code_sortie;
     std::vector<std::array<int, 3>> tonalites;
     std::vector<std::string> montrees;  // each image shown with its effect, in order
@@ -39,7 +40,7 @@ struct Tbanc {
         d.terminer = [this](int code) {
             if (!code_sortie) code_sortie = code;
         };
-        d.ecran = QSize(1920, 1080);
+        d.ecran = ecran;
         d.graine = [this] { return static_cast<uint64_t>(temps.maintenant_ms()); };
         d.tonalite = [this](int32_t f, int32_t duree, uint8_t v) { tonalites.push_back({f, duree, v}); };
         d.montree = [this](const std::string& chemin) { montrees.push_back(chemin); };

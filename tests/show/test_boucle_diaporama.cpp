@@ -314,6 +314,41 @@ private slots:
         QCOMPARE(b.tonalites.size(), d.moteur.liste_passee.size() + 1);
     }
 
+    void cent_mille_touches_sans_que_la_pile_grandisse()
+    {
+        Tbanc b;
+        b.ecran = QSize(64, 48);  // what is measured is the keys, not the painting
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "Rdg1.ItemIndex = 3\r\ndt3_a = 1000\r\ndt3_b = 1000\r\ninc_dx = 5\r\n", "photos/p0.jpg");
+        Tdiapo& d = b.creer();
+        // Open, browse back and forth, close (a replay), then arrows with the
+        // panel closed: each key lands in the middle of a wait, a zoom or a replay.
+        const int cycle[] = {32, 37, 37, 39, 32, 39, 37, 32, 39, 32};
+        constexpr int nb_touches = 100000;
+        std::vector<std::uintptr_t> piles;
+        piles.reserve(nb_touches);
+        for (int k = 0; k < nb_touches; ++k) {
+            b.temps.planifier(150 + int64_t{k} * 130, [&, code = cycle[k % std::size(cycle)]] {
+                volatile char marque = 0;
+                piles.push_back(reinterpret_cast<std::uintptr_t>(&marque));
+                d.FormKeyUp(code);
+            });
+        }
+        b.temps.planifier(150 + int64_t{nb_touches} * 130, [&] { d.FormKeyUp(27); });
+        d.demarrer();
+        QCOMPARE(piles.size(), std::size_t(nb_touches));
+        // The keys did their work: images shown with effects, entries reached with arrows.
+        QVERIFY(b.montrees.size() > nb_touches / 5);
+        QVERIFY(b.tonalites.size() > nb_touches / 5);
+        // Nested runs took some 5 KB a key; the spread is a few frames at most.
+        const auto [bas, haut] = std::minmax_element(piles.begin(), piles.end());
+        QVERIFY2(*haut - *bas < 16 * 1024, qPrintable(QString::number(*haut - *bas)));
+        // And the program still ends in order, its history saved.
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        const std::string historique = b.fichier("img_affichees.lst");
+        QCOMPARE(std::count(historique.begin(), historique.end(), '\n'), std::ptrdiff_t(300));
+    }
+
     void la_legende_de_la_date_et_le_resume_des_filtres()
     {
         Tbanc b;
