@@ -14,6 +14,7 @@
 #include "options/controles.h"
 #include "options/fabrique_controles.h"
 #include "options/hote_options.h"
+#include "platform/application.h"
 
 Tpanneau_options::Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListWidget* ListBox_passee,
                                    QListWidget* ListBox_rep, QLabel* Label_an)
@@ -48,6 +49,11 @@ void Tpanneau_options::relier_evenements()
         alerte_reinit();
     };
     auto alerter = [this] { alerte_reinit(); };
+    // A handler that may raise (a save, the reinitialise action) catches at its own edge.
+    auto abri = [this](void (Tpanneau_options::*gestionnaire)()) {
+        return [this, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(); }); };
+    };
+    auto reinit = [this] { a_l_abri([&] { hote_.action_reinit(); }); };
 
     // The settings the show reads: saved at exit once changed.
     connect(RadioGroup_titre_ecran, &Tgroupe_radio::clic, this, marquer);
@@ -73,16 +79,17 @@ void Tpanneau_options::relier_evenements()
     connect(CheckBox1, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox1Click);
     connect(CheckBox_voir_liste_300, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox_voir_liste_300Click);
     connect(Button4, &QPushButton::clicked, this, &Tpanneau_options::Button4Click);
-    connect(Button_enreg_param, &QPushButton::clicked, this, &Tpanneau_options::Button_enreg_paramClick);
-    connect(Button2, &QPushButton::clicked, this, &Tpanneau_options::Button2Click);
+    connect(Button_enreg_param, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_enreg_paramClick));
+    connect(Button2, &QPushButton::clicked, this, abri(&Tpanneau_options::Button2Click));
 
     // Every way to the reinitialise action.
-    connect(SpeedButton_valider_filtre, &QToolButton::clicked, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(Edit_contient, &QLineEdit::returnPressed, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(Edit_ne_contient_pas, &QLineEdit::returnPressed, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, [this] { hote_.action_reinit(); });
+    const auto valider = abri(&Tpanneau_options::SpeedButton_valider_filtreClick);
+    connect(SpeedButton_valider_filtre, &QToolButton::clicked, this, valider);
+    connect(Edit_contient, &QLineEdit::returnPressed, this, valider);
+    connect(Edit_ne_contient_pas, &QLineEdit::returnPressed, this, valider);
+    connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, reinit);
 
-    connect(ButtonValidationDelai, &QPushButton::clicked, this, &Tpanneau_options::ButtonValidationDelaiClick);
+    connect(ButtonValidationDelai, &QPushButton::clicked, this, abri(&Tpanneau_options::ButtonValidationDelaiClick));
 }
 
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)
@@ -93,7 +100,7 @@ bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)
         if (souris->button() != Qt::LeftButton) return false;
         // A click: pressed and released on the label.
         if (genre == QEvent::MouseButtonRelease && Label25->rect().contains(souris->position().toPoint()))
-            hote_.action_reinit();
+            a_l_abri([&] { hote_.action_reinit(); });
         return true;
     }
     // Leaving the edit for another control; not the window losing the focus.
