@@ -101,8 +101,10 @@ void Tdiapo::Timer1Timer()
 void Tdiapo::quitter()
 {
     if (reinit_a_la_sortie) {
-        supprimer_fichier(chemin_marqueur(dossier_donnees()));
-        supprimer_fichier(chemin_fichier_rep_crt());
+        // Missing files are no error; a folder that refuses to let them go
+        // refuses the save that follows too, which reports it.
+        (void)supprimer_fichier(chemin_marqueur(dossier_donnees()));
+        (void)supprimer_fichier(chemin_fichier_rep_crt());
     }
     // A failed save raises its error: the program goes on.
     if (param_modifies) enregistrer_parametres();

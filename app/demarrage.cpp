@@ -37,7 +37,8 @@ void Tdiapo::sequence_demarrage()
         else
             reconstruire_index();
     } else {
-        supprimer_fichier(chemin_historique());
+        // A history that cannot go is read again at the next start: harmless.
+        (void)supprimer_fichier(chemin_historique());
         lire_exclusions();
         reconstruire_index();
     }

@@ -72,7 +72,8 @@ void Tdiapo::enregistrer_parametres()
     liste_prm = lignes_reglages(controles, moteur.reglages);
     enregistrer_fichier_prm(liste_prm, chemin_fichier_prm());
     if (reinit_a_la_sortie) {
-        supprimer_fichier(chemin_fichier_rep_crt());
+        // Gone already, or left to be consumed as before: nothing to tell.
+        (void)supprimer_fichier(chemin_fichier_rep_crt());
     } else {
         ecrire_historique(passees_par_age(moteur.liste_passee, moteur.nb_max_passees_memoire, moteur.pos_anneau));
     }

@@ -55,7 +55,7 @@ void creer_dossier_de(const std::string& chemin)
     const std::string dossier = chemin.substr(0, fin);
     if (existe(dossier)) return;
     creer_dossier_de(dossier);
-    creer_repertoire(dossier);
+    (void)creer_repertoire(dossier);  // the write that follows reports a folder that could not be made
 }
 
 }  // namespace
@@ -98,8 +98,9 @@ void Twinparam::creer_controles()
     Button1->setText(QStringLiteral("OK"));
     Button2 = controle<QPushButton>(this, "Button2", {240, 48, 75, 25});
     Button2->setText(QStringLiteral("Annuler"));
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
+    // An error ends the click there: shown in the error box, the dialog stays open.
+    connect(Button1, &QPushButton::clicked, this, [this] { a_l_abri([&] { Button1Click(Button1); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { a_l_abri([&] { Button2Click(Button2); }); });
 }
 
 void Twinparam::FormCreate(QObject*)
@@ -113,15 +114,8 @@ void Twinparam::Button1Click(QObject*)
 {
     creer_dossier_de(chemin_ini_);
     const Tfichier_ini ini(chemin_ini_);
-    try {
-        ini.ecrire_texte(section, cle_texte, cp1252_depuis_qt(Edit1->text()));
-        ini.ecrire_texte(section, cle_couleur, cp1252_depuis_qt(ComboBox1->currentText()));
-    } catch (const erreur_lumen& e) {
-        // Caught here, since an exception must not unwind through Qt's signal
-        // code; shown in the error box, and the dialog stays open.
-        montrer_erreur(e);
-        return;
-    }
+    ini.ecrire_texte(section, cle_texte, cp1252_depuis_qt(Edit1->text()));
+    ini.ecrire_texte(section, cle_couleur, cp1252_depuis_qt(ComboBox1->currentText()));
     close();
 }
 

@@ -139,7 +139,9 @@ void charger_index(Tindex_images& index, const std::string& dossier)
     } catch (const erreur_lumen&) {
         // A stored index that cannot be read back is not used, now or at the next start.
         index.vider();
-        supprimer_fichier(chemin_marqueur(dossier));
+        // The read's own error is the one to show; a marker that stays only
+        // brings the same error at the next start.
+        (void)supprimer_fichier(chemin_marqueur(dossier));
         throw;
     }
 }

@@ -62,7 +62,7 @@ void Tparcours::lire_repertoire(const std::string& rep)
         if (identite) en_cours_.push_back(*identite);
     }
     // A folder that cannot be listed gives no entry: the parent's walk goes on.
-    lister_repertoire(rep, [&](const Tentree_listee& e) { return visiter(rep, e); });
+    (void)lister_repertoire(rep, [&](const Tentree_listee& e) { return visiter(rep, e); });
     if (identite) en_cours_.pop_back();
 }
 

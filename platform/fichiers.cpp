@@ -95,7 +95,8 @@ int lister_repertoire(const std::string& chemin, const std::function<bool(const 
 std::vector<Tentree> lister(const std::string& chemin)
 {
     std::vector<Tentree> entrees;
-    lister_repertoire(chemin, [&](const Tentree_listee& e) {
+    // A folder that cannot be listed lists nothing.
+    (void)lister_repertoire(chemin, [&](const Tentree_listee& e) {
         if (e.representable() && e.nom() != "." && e.nom() != "..")
             entrees.push_back({e.nom(), e.taille(), e.repertoire(), e.cache()});
         return true;

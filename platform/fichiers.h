@@ -45,7 +45,7 @@ private:
 // Calls visiter for every entry of the folder, "." and ".." included, in the
 // order the file system gives them; visiter returns false to stop early.
 // Returns 0, or the error number when the folder cannot be listed.
-int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter);
+[[nodiscard]] int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter);
 
 struct Tentree {
     std::string nom;
@@ -61,9 +61,9 @@ bool existe(const std::string& chemin);
 bool fichier_existe(const std::string& chemin);
 bool repertoire_existe(const std::string& chemin);
 // A missing file is no error.
-int supprimer_fichier(const std::string& chemin);
-int renommer(const std::string& ancien, const std::string& nouveau);
-int creer_repertoire(const std::string& chemin);
+[[nodiscard]] int supprimer_fichier(const std::string& chemin);
+[[nodiscard]] int renommer(const std::string& ancien, const std::string& nouveau);
+[[nodiscard]] int creer_repertoire(const std::string& chemin);
 // -1 when the file does not exist.
 int64_t taille_fichier(const std::string& chemin);
 // Seconds since 1970 (UTC); nothing when the file does not exist.

@@ -22,7 +22,8 @@ std::optional<std::string> prendre_image_rep_crt(const std::string& chemin_fichi
     std::vector<std::string> lignes = lire_lignes(chemin_fichier, fin_de_ligne::liste);
     const auto image = image_en_tete(lignes);
     if (!image) {
-        supprimer_fichier(chemin_fichier);
+        // One that cannot go is met again at the next pass, and shows nothing either.
+        (void)supprimer_fichier(chemin_fichier);
         return std::nullopt;
     }
     // The folder line alone stays behind; the next pass deletes the file.

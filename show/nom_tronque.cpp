@@ -14,7 +14,8 @@ std::string resoudre_nom_tronque(const std::string& chemin)
 
     const std::string rep = repertoire_de(chemin);
     std::string trouve = chemin;
-    lister_repertoire(rep, [&](const Tentree_listee& e) {
+    // A folder that cannot be listed finds nothing: the cut name counts as missing.
+    (void)lister_repertoire(rep, [&](const Tentree_listee& e) {
         if (!e.representable() || !e.nom().starts_with(nom) || e.repertoire()) return true;
         trouve = joindre(rep, e.nom());
         return false;

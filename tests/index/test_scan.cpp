@@ -95,10 +95,10 @@ TEST(est_image, regle_du_nom_puis_taille_non_nulle)
     std::map<std::string, bool> attendus = fichiers;
     attendus.insert({{"photo.JPG", false}, {"dossier.jpg", false}, {"lien.jpg", true}, {"casse.jpg", false}});
     std::map<std::string, bool> vus;
-    lister_repertoire(d.chemin(), [&](const Tentree_listee& e) {
+    ASSERT_EQ(0, lister_repertoire(d.chemin(), [&](const Tentree_listee& e) {
         if (e.nom() != "." && e.nom() != "..") vus[e.nom()] = est_image(e);
         return true;
-    });
+    }));
     EXPECT_EQ(vus, attendus);
 }
 
@@ -179,10 +179,10 @@ TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_ma
     b.construire({{b.photos / "r1", true}, {b.photos / "r2", true}});
 
     int images_des_200_premieres = 0, vues = 0;
-    lister_repertoire(b.photos / "r1", [&](const Tentree_listee& e) {
+    ASSERT_EQ(0, lister_repertoire(b.photos / "r1", [&](const Tentree_listee& e) {
         if (est_image(e)) ++images_des_200_premieres;
         return ++vues < 200;
-    });
+    }));
     EXPECT_TRUE(b.arret);
     EXPECT_EQ(b.nb_entrees_vues, 200);
     EXPECT_EQ(b.index.toutes_img.nb_img(), images_des_200_premieres);

@@ -150,7 +150,7 @@ TEST(fichiers_reglages, racines_et_leurs_coches)
         if (c.drapeaux)
             d.fichier("lumenrepose.repflag", c.drapeaux);
         else
-            supprimer_fichier(d / "lumenrepose.repflag");
+            ASSERT_EQ(supprimer_fichier(d / "lumenrepose.repflag"), 0);
         std::vector<bool> coches;
         for (const auto& r : lire_repertoires_racine()) coches.push_back(r.coche);
         EXPECT_EQ(coches, c.coches) << (c.drapeaux ? c.drapeaux : "(absent)");
