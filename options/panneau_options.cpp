@@ -14,6 +14,7 @@
 #include "options/controles.h"
 #include "options/fabrique_controles.h"
 #include "options/hote_options.h"
+#include "platform/application.h"
 
 Tpanneau_options::Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListWidget* ListBox_passee,
                                    QListWidget* ListBox_rep, QLabel* Label_an)
@@ -72,17 +73,19 @@ void Tpanneau_options::relier_evenements()
     connect(CheckBox_voir_idx, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox_voir_idxClick);
     connect(CheckBox1, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox1Click);
     connect(CheckBox_voir_liste_300, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox_voir_liste_300Click);
-    connect(Button4, &QPushButton::clicked, this, &Tpanneau_options::Button4Click);
-    connect(Button_enreg_param, &QPushButton::clicked, this, &Tpanneau_options::Button_enreg_paramClick);
-    connect(Button2, &QPushButton::clicked, this, &Tpanneau_options::Button2Click);
+    // The actions save, scan or write files: an error they raise is shown at the click.
+    connect(Button4, &QPushButton::clicked, this, montrant_erreurs([this] { Button4Click(); }));
+    connect(Button_enreg_param, &QPushButton::clicked, this, montrant_erreurs([this] { Button_enreg_paramClick(); }));
+    connect(Button2, &QPushButton::clicked, this, montrant_erreurs([this] { Button2Click(); }));
 
     // Every way to the reinitialise action.
-    connect(SpeedButton_valider_filtre, &QToolButton::clicked, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(Edit_contient, &QLineEdit::returnPressed, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(Edit_ne_contient_pas, &QLineEdit::returnPressed, this, &Tpanneau_options::SpeedButton_valider_filtreClick);
-    connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, [this] { hote_.action_reinit(); });
+    connect(SpeedButton_valider_filtre, &QToolButton::clicked, this, montrant_erreurs([this] { SpeedButton_valider_filtreClick(); }));
+    connect(Edit_contient, &QLineEdit::returnPressed, this, montrant_erreurs([this] { SpeedButton_valider_filtreClick(); }));
+    connect(Edit_ne_contient_pas, &QLineEdit::returnPressed, this, montrant_erreurs([this] { SpeedButton_valider_filtreClick(); }));
+    connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this,
+            montrant_erreurs([this] { hote_.action_reinit(); }));
 
-    connect(ButtonValidationDelai, &QPushButton::clicked, this, &Tpanneau_options::ButtonValidationDelaiClick);
+    connect(ButtonValidationDelai, &QPushButton::clicked, this, montrant_erreurs([this] { ButtonValidationDelaiClick(); }));
 }
 
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)
