@@ -25,6 +25,8 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+# The benchmarks' tools (hyperfine, time, cjpeg, Google Benchmark) beside the build's.
+"$ici/../scripts/dependances.sh" --banc
 for outil in cmake python3 hyperfine /usr/bin/time "$make_corpus"; do
   command -v "$outil" >/dev/null || { echo "$0: $outil manque" >&2; exit 1; }
 done

@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program and the tests need,
 # when some are missing. Safe to run every time.
+#
+#   scripts/dependances.sh          build, program, tests
+#   scripts/dependances.sh --banc   the same, and the benchmarks' tools
+#
+# The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++.
 set -euo pipefail
 
 paquets=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-translations-l10n libgl-dev
   libasound2-dev libx11-dev libjpeg62-turbo-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
-  hyperfine time python3 libjpeg-turbo-progs
 )
+# Only bench/ uses these.
+paquets_banc=(
+  libbenchmark-dev hyperfine time python3 libjpeg-turbo-progs
+)
+
+case "${1:-}" in
+  "") ;;
+  --banc) paquets+=("${paquets_banc[@]}") ;;
+  *) echo "usage: $0 [--banc]" >&2; exit 2 ;;
+esac
 
 manquants=()
 for p in "${paquets[@]}"; do

@@ -216,7 +216,7 @@ private slots:
         b.donnees.fichier("lumenrepose_var.prm", "ancien\r\n");
         d.panneau->Edit_vmax->setText("rapide");
         QVERIFY(d.param_modifies);
-        // Raised from a click: the one error handler shows it.
+        // Raised from a click: shown at the click, the program goes on.
         b.touche(32);
         QTest::mouseClick(d.panneau->Button2, Qt::LeftButton);
         QCOMPARE(b.boites.messages.back(), std::string("'rapide' n'est pas une valeur enti\xE8re correcte"));

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "commun/test_saute.h"
+
 namespace {
 
 QString sortie_de(const QString& programme, const QStringList& arguments)
@@ -26,6 +28,15 @@ QString attendre_fenetre(const QString& nom)
         QTest::qWait(100);
     }
     return {};
+}
+
+// Why this test cannot run here, or nothing when it can.
+const char* ce_qui_manque()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) return "no X display (the test command runs this on Xvfb)";
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) return "xdotool missing";
+    if (QStandardPaths::findExecutable("xprop").isEmpty()) return "xprop missing (x11-utils)";
+    return nullptr;
 }
 
 }  // namespace
@@ -72,9 +83,6 @@ private slots:
         QVERIFY(historique.open(QIODevice::WriteOnly));
         historique.write((photos + "/a.jpg\r\n").toUtf8());
         historique.close();
-
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("no X display (the test command runs this on Xvfb)");
-        if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool missing");
     }
 
     void modes_d_affichage_data()
@@ -135,5 +143,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(Tlancement_programme)
+int main(int argc, char** argv)
+{
+    // Without a display or the X tools nothing here can run: reported as skipped, not passed.
+    if (const char* manque = ce_qui_manque()) return sauter_test(manque);
+    QCoreApplication application(argc, argv);
+    Tlancement_programme test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_lancement_programme.moc"
