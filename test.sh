@@ -28,9 +28,11 @@ cmake -S "$racine" -B "$racine/build-asan" -DCMAKE_BUILD_TYPE=Debug -DLUMEN_SANI
 cmake --build "$racine/build-asan" -j"$jobs"
 # A sanitizer report exits 86, so that one in a started program is told apart
 # from the program's own exit codes (a show ends with 1). Qt is built without
-# frame pointers: the slow unwinder gives whole stacks through it.
+# frame pointers, so stacks through it come out short; the slow unwinder would
+# give them whole (fast_unwind_on_malloc=0) but makes every allocation some
+# ten times dearer: use it by hand when a report needs Qt's frames.
 # tests/lsan.supp: leaks of the system libraries under Qt, never ours.
-ASAN_OPTIONS=detect_leaks=1:exitcode=86:fast_unwind_on_malloc=0 \
+ASAN_OPTIONS=detect_leaks=1:exitcode=86:fast_unwind_on_malloc=1 \
 LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest_ecran --test-dir "$racine/build-asan" --output-on-failure -j"$jobs" -L 'unit|fenetre'

@@ -1,0 +1,163 @@
+// The show engine without any window: a view that records, pictures made up
+// by their file's name, the virtual clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "commun/dossier_temporaire.h"
+#include "platform/temps.h"
+#include "show/moteur_diaporama.h"
+
+namespace {
+
+class Tvue_notee : public Tvue_diaporama {
+public:
+    void ecrire(Tlegende_diapo, const std::string&) override {}
+    void ecrire_annee_mois(const std::string&, const std::string&) override {}
+    void noter_passee(int32_t, const std::string&) override {}
+    void avance_en_gras(bool) override {}
+    bool panneau_ouvert() const override { return panneau; }
+    void montrer_panneau() override { panneau = true; }
+    void panneau_hors_de_vue(bool) override {}
+    void cacher_message() override {}
+    void curseur_visible(bool) override {}
+    void couleur(Tcouleur_fenetre) override {}
+    void definir_image(std::shared_ptr<const Timage_preparee>) override {}
+    void placer_image(const Tcadre& c) override { cadres.push_back(c); }
+    void peindre() override {}
+    void image_montree(const std::string& chemin) override { montrees.push_back(chemin); }
+    void tonalite(int32_t, int32_t, uint8_t) override {}
+    void reinitialiser_et_quitter() override { ++reinitialisations; }
+
+    bool panneau = false;
+    std::vector<std::string> montrees;
+    std::vector<Tcadre> cadres;
+    int reinitialisations = 0;
+};
+
+// A 400 x 300 picture for every file, made without reading it.
+std::shared_ptr<const Timage_preparee> image_inventee(const Tdemande_image& d)
+{
+    if (d.chemin.find("abime") != std::string::npos) throw std::runtime_error("abime");
+    auto image = std::make_shared<Timage_preparee>();
+    image->largeur = 400;
+    image->hauteur = 300;
+    Timage_decodee pixels;
+    pixels.largeur = pixels.hauteur = 1;
+    pixels.pixels.resize(1);
+    image->niveaux.push_back(std::move(pixels));
+    return image;
+}
+
+struct Tbanc_moteur {
+    Tdossier_temporaire dossier;
+    Ttemps_virtuel temps;
+    Tvue_notee vue;
+    Tmoteur_diaporama moteur{vue, temps, image_inventee, [this] { return uint64_t(temps.maintenant_ms()); }, 1920,
+                             1080};
+
+    // Images p0 .. p(n-1) in one folder, shown in sequence, a second each.
+    explicit Tbanc_moteur(int n)
+    {
+        setenv("LUMENREPOSE_DIR", dossier.chemin().c_str(), 1);
+        const int32_t rep = moteur.index.repertoires.position(dossier / "photos");
+        for (int k = 0; k < n; ++k) {
+            const std::string nom = "p" + std::to_string(k) + ".jpg";
+            dossier.fichier("photos/" + nom);
+            moteur.index.toutes_img.ajouter(rep, nom);
+        }
+        moteur.reglages.CheckBox_rnd = false;
+        moteur.reglages.indice_non_aleatoire = -1;
+        moteur.reglages.Rdg1 = 0;
+        moteur.reglages.dt0_a = 1000;
+    }
+    std::string p(int k) const { return dossier / ("photos/p" + std::to_string(k) + ".jpg"); }
+    // A key that starts nothing, at time a_ms: the show pauses there.
+    void pause_a(int64_t a_ms)
+    {
+        temps.planifier(a_ms, [this] { moteur.arret = true; });
+    }
+};
+
+}  // namespace
+
+TEST(moteur_diaporama, une_demande_pendant_une_attente_finit_la_course_et_la_suivante_commence)
+{
+    Tbanc_moteur b(5);
+    // A key asking for a new run in the middle of the second image's wait:
+    // that wait is not served to its end, the new run shows the next image at once.
+    int executions_imbriquees = 0;
+    b.temps.planifier(1500, [&] {
+        b.moteur.demander_boucle();
+        b.moteur.executer();  // as the key handler does: the running call serves it
+        ++executions_imbriquees;
+    });
+    b.pause_a(2200);
+    b.moteur.demander_boucle();
+    b.moteur.executer();
+    EXPECT_EQ(executions_imbriquees, 1);
+    EXPECT_EQ(b.vue.montrees, (std::vector<std::string>{b.p(0), b.p(1), b.p(2)}));
+    // The third image came at 1500 ms, not at 2000: the old wait was dropped.
+    EXPECT_EQ(b.temps.maintenant_ms(), 2500);
+    EXPECT_EQ(b.moteur.liste_passee.size(), 3u);
+}
+
+TEST(moteur_diaporama, une_erreur_abandonne_les_demandes_et_remonte)
+{
+    Tbanc_moteur b(1);
+    b.dossier.fichier("photos/abime.jpg");
+    b.moteur.index.toutes_img.ajouter(0, "abime.jpg");
+    b.moteur.reglages.indice_non_aleatoire = 0;  // the damaged one comes first
+    b.moteur.demander_boucle();
+    EXPECT_THROW(b.moteur.executer(), std::runtime_error);
+    EXPECT_TRUE(b.vue.montrees.empty());
+    // Nothing is left asked, and the engine runs again.
+    b.moteur.executer();
+    EXPECT_TRUE(b.vue.montrees.empty());
+    b.moteur.reglages.indice_non_aleatoire = 1;
+    b.pause_a(b.temps.maintenant_ms() + 500);
+    b.moteur.demander_boucle();
+    b.moteur.executer();
+    EXPECT_EQ(b.vue.montrees, std::vector<std::string>{b.p(0)});
+}
+
+TEST(moteur_diaporama, la_fin_du_programme_arrete_tout_et_plus_rien_ne_demarre)
+{
+    Tbanc_moteur b(3);
+    b.temps.planifier(1500, [&] { b.moteur.terminer(); });
+    b.moteur.demander_boucle();
+    b.moteur.executer();
+    EXPECT_EQ(b.vue.montrees.size(), 2u);
+    EXPECT_EQ(b.temps.maintenant_ms(), 1500);
+    b.moteur.demander_boucle();
+    b.moteur.executer();
+    EXPECT_EQ(b.vue.montrees.size(), 2u);
+}
+
+TEST(moteur_diaporama, un_fichier_disparu_fait_reinitialiser)
+{
+    Tbanc_moteur b(2);
+    std::filesystem::remove(b.p(0));
+    b.temps.planifier(1, [&] { b.moteur.terminer(); });  // the view would end the program
+    b.moteur.demander_boucle();
+    b.moteur.executer();
+    EXPECT_EQ(b.vue.reinitialisations, 1);
+}
+
+TEST(moteur_diaporama, le_rejeu_puis_les_images_nouvelles)
+{
+    Tbanc_moteur b(4);
+    b.moteur.liste_passee = {b.p(3), b.p(2), b.p(1)};
+    b.moteur.idx_passee = 1;
+    b.moteur.mode_tirage = 0;
+    b.moteur.reglages.indice_non_aleatoire = 0;
+    b.pause_a(2500);
+    b.moteur.demander_rejeu_puis_boucle();
+    b.moteur.executer();
+    // Entries 1 and 2 again, then drawing mode from the sequence.
+    EXPECT_EQ(b.vue.montrees, (std::vector<std::string>{b.p(2), b.p(1), b.p(1)}));
+    EXPECT_EQ(b.moteur.mode_tirage, 1);
+    EXPECT_FALSE(b.moteur.rejeu_historique);
+    EXPECT_EQ(b.moteur.liste_passee.size(), 4u);
+}
