@@ -111,14 +111,12 @@ struct Tdecompression {
 
 // How the scale is chosen: a fixed one, or the smallest reaching a size.
 struct Tconsigne {
-    bool pixels = true;  // false: the header only
     int echelle_fixe = 0;
     int32_t largeur_min = 0, hauteur_min = 0;
     const Tbesoin_jpeg* besoin = nullptr;  // when set, gives largeur_min and hauteur_min
 };
 
 struct Tlu {
-    Ten_tete_jpeg en_tete;
     Tjpeg_decode decode;
     int rotation = 0;
     bool cmjn = false, cmjn_inverse = false;
@@ -212,13 +210,7 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(cinfo, TRUE);
 
-    lu.en_tete.lisible = true;
-    lu.en_tete.largeur = static_cast<int32_t>(cinfo->image_width);
-    lu.en_tete.hauteur = static_cast<int32_t>(cinfo->image_height);
-    lu.en_tete.orientation = orientation_des_marqueurs(cinfo);
-    if (!consigne.pixels) return true;
-
-    lu.rotation = rotation_de_l_orientation(lu.en_tete.orientation);
+    lu.rotation = rotation_de_l_orientation(orientation_des_marqueurs(cinfo));
     const bool echange = rotation_echange_les_cotes(lu.rotation);
     const int echelle = choisir_echelle(cinfo, consigne, echange);
     if (echelle == 0) return false;
@@ -291,15 +283,6 @@ Tjpeg_decode decoder(const std::string& chemin, const Tconsigne& consigne)
 }
 
 }  // namespace
-
-Ten_tete_jpeg lire_en_tete_jpeg(const std::string& chemin)
-{
-    Tlu lu;
-    Tconsigne consigne;
-    consigne.pixels = false;
-    if (!ouvrir_et_lire(chemin, consigne, lu)) return {};
-    return lu.en_tete;
-}
 
 Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min)
 {

@@ -9,14 +9,6 @@
 
 #include "show/image_decodee.h"
 
-struct Ten_tete_jpeg {
-    bool lisible = false;
-    int32_t largeur = 0, hauteur = 0;  // as stored
-    int orientation = 0;               // EXIF value, 0 without one
-};
-// The header and the orientation only (no pixel decoded).
-Ten_tete_jpeg lire_en_tete_jpeg(const std::string& chemin);
-
 struct Tjpeg_decode {
     Timage_decodee image;        // upright; empty when the file cannot be decoded
     int32_t largeur_pleine = 0;  // upright size at scale 1

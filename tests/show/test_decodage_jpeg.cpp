@@ -82,28 +82,6 @@ TEST_P(fichier_d_appareil, sort_droit)
 INSTANTIATE_TEST_SUITE_P(exif_orientation, fichier_d_appareil, testing::ValuesIn(cas_cameras()),
                          [](const auto& i) { return i.param.forme + "_" + std::to_string(i.param.orientation); });
 
-TEST(lire_en_tete_jpeg, taille_stockee_et_orientation)
-{
-    struct Tcas {
-        std::string chemin;
-        bool lisible;
-        int32_t largeur, hauteur;
-        int orientation;
-    };
-    const std::vector<Tcas> cas = {
-        {fixture("Landscape", 1), true, 1800, 1200, 1}, {fixture("Landscape", 6), true, 1200, 1800, 6},
-        {fixture("Portrait", 0), true, 1200, 1800, 0},  {fixture("Portrait", 5), true, 1800, 1200, 5},
-        {dossier_orientations + "absent.jpg", false, 0, 0, 0}, {dossier_orientations + "LICENSE", false, 0, 0, 0},
-    };
-    for (const Tcas& c : cas) {
-        const Ten_tete_jpeg e = lire_en_tete_jpeg(c.chemin);
-        EXPECT_EQ(e.lisible, c.lisible) << c.chemin;
-        EXPECT_EQ(e.largeur, c.largeur) << c.chemin;
-        EXPECT_EQ(e.hauteur, c.hauteur) << c.chemin;
-        EXPECT_EQ(e.orientation, c.orientation) << c.chemin;
-    }
-}
-
 // --- the scale ----------------------------------------------------------
 
 struct Tcas_echelle {
@@ -272,7 +250,6 @@ TEST(decoder_jpeg, orientation_dans_le_second_app1)
     Tdossier_temporaire dossier;
     dossier.fichier("t.jpg", compresser(32, 16, JCS_RGB, 3, [](int x, int, int k) { return rouge_puis_bleu(32, x, k); },
                                         {{JPEG_APP0 + 1, xmp}, {JPEG_APP0 + 1, exif}}));
-    EXPECT_EQ(lire_en_tete_jpeg(dossier / "t.jpg").orientation, 6);
     const Tjpeg_decode d = decoder_jpeg(dossier / "t.jpg", 16, 32);
     ASSERT_EQ(d.image.largeur, 16);
     ASSERT_EQ(d.image.hauteur, 32);
@@ -324,7 +301,7 @@ TEST(decoder_jpeg, fichier_illisible_image_vide)
     dossier.arbre({"dossier.jpg/"});
     EXPECT_TRUE(decoder_jpeg(dossier / "dossier.jpg", 0, 0).image.vide());
     EXPECT_TRUE(decoder_jpeg(dossier / "absent.jpg", 0, 0).image.vide());
-    EXPECT_FALSE(lire_en_tete_jpeg(dossier / "coupe_avant_les_pixels.jpg").lisible);
+    EXPECT_TRUE(decoder_jpeg(dossier_orientations + "LICENSE", 0, 0).image.vide());
 }
 
 // A file cut in the middle of its pixels still decodes: what is there is the
