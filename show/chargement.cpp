@@ -28,7 +28,8 @@ void Tdiapo::charger_image(const std::string& chemin)
     const Tdemande_image demande = demande_pour(chemin);
     if (Image2->image() && Image2->demande == demande) return;
     // 4-7.
-    auto image = prechargeur_->obtenir(demande);
+    // Waits without handling events, as it always has.
+    auto image = prechargeur_->obtenir(demande, [] { return true; });
     if (!image) return;
     Image2->demande = demande;
     prechargeur_->liberer(Image2->definir_image(std::move(image)));
