@@ -34,6 +34,7 @@ struct Tprechargeur::Tetat {
     // The rest under verrou.
     void demander(const Tdemande_image& d);
     void abandonner(const Tdemande_image& d);
+    void jeter_prete();
     bool attendue(const Tdemande_image& d) const;
     void travailler();
 };
@@ -47,11 +48,8 @@ void Tprechargeur::Tetat::demander(const Tdemande_image& d)
         return;
     }
     // The old picture goes before the new one is made: never more than the
-    // one on screen and the next in memory. The worker gives it back.
-    prete.reset();
-    if (resultat) a_liberer.push_back(std::move(resultat));
-    resultat.reset();
-    erreur = nullptr;
+    // one on screen and the next in memory.
+    jeter_prete();
     if (en_cours) annulation.demander();
     demande = d;
 }
@@ -60,12 +58,16 @@ void Tprechargeur::Tetat::abandonner(const Tdemande_image& d)
 {
     if (demande == d) demande.reset();
     if (en_cours == d) annulation.demander();
-    if (prete == d) {
-        prete.reset();
-        if (resultat) a_liberer.push_back(std::move(resultat));
-        resultat.reset();
-        erreur = nullptr;
-    }
+    if (prete == d) jeter_prete();
+}
+
+void Tprechargeur::Tetat::jeter_prete()
+{
+    prete.reset();
+    // Given back by the worker, not by the window.
+    if (resultat) a_liberer.push_back(std::move(resultat));
+    resultat.reset();
+    erreur = nullptr;
 }
 
 bool Tprechargeur::Tetat::attendue(const Tdemande_image& d) const
