@@ -37,10 +37,20 @@ struct Terreur {
 // Nothing on stderr: an unreadable file shows as an empty picture.
 void taire(j_common_ptr) {}
 
+// libjpeg's progress hook, with the request to stop that it looks at.
+struct Tprogres {
+    jpeg_progress_mgr pub;
+    const Tannulation* annulation;
+};
+
+// Called as the file is read, a progressive file's scans included, which
+// jpeg_start_decompress reads all at once.
 void surveiller_passes(j_common_ptr cinfo)
 {
     auto* d = reinterpret_cast<j_decompress_ptr>(cinfo);
     if (d->input_scan_number > nb_max_passes) sortir_en_erreur(cinfo);
+    const Tannulation* annulation = reinterpret_cast<Tprogres*>(cinfo->progress)->annulation;
+    if (annulation && annulation->demandee()) sortir_en_erreur(cinfo);
 }
 
 // The file read in larger blocks than libjpeg's own source (4 KiB), from an
@@ -88,17 +98,18 @@ void sauter(j_decompress_ptr cinfo, long nb_octets)
 struct Tdecompression {
     jpeg_decompress_struct cinfo{};
     Terreur erreur{};
-    jpeg_progress_mgr progres{};
+    Tprogres progres{};
     Tsource source{};
     std::vector<uint32_t> bande;
 
-    explicit Tdecompression(std::FILE* fichier)
+    Tdecompression(std::FILE* fichier, const Tannulation* annulation)
     {
         source.fichier = fichier;
         cinfo.err = jpeg_std_error(&erreur.pub);
         erreur.pub.error_exit = sortir_en_erreur;
         erreur.pub.output_message = taire;
-        progres.progress_monitor = surveiller_passes;
+        progres.pub.progress_monitor = surveiller_passes;
+        progres.annulation = annulation;
     }
     ~Tdecompression()
     {
@@ -111,14 +122,15 @@ struct Tdecompression {
 
 // How the scale is chosen: a fixed one, or the smallest reaching a size.
 struct Tconsigne {
-    bool pixels = true;  // false: the header only
     int echelle_fixe = 0;
     int32_t largeur_min = 0, hauteur_min = 0;
     const Tbesoin_jpeg* besoin = nullptr;  // when set, gives largeur_min and hauteur_min
+    const Tannulation* annulation = nullptr;
 };
 
+bool annulee(const Tconsigne& consigne) { return consigne.annulation && consigne.annulation->demandee(); }
+
 struct Tlu {
-    Ten_tete_jpeg en_tete;
     Tjpeg_decode decode;
     int rotation = 0;
     bool cmjn = false, cmjn_inverse = false;
@@ -196,13 +208,13 @@ void cmjn_vers_rvb(Timage_decodee& image, bool inverse)
 // Everything between the decoder's creation and its last scanline. libjpeg
 // leaves by longjmp on an error: this frame holds no object with a destructor,
 // and all it fills lives in the caller's.
-bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
+[[nodiscard]] bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
 {
     j_decompress_ptr cinfo = &d.cinfo;
     if (setjmp(d.erreur.retour)) return false;
     jpeg_create_decompress(cinfo);
     cinfo->mem->max_memory_to_use = limite_memoire_libjpeg;
-    cinfo->progress = &d.progres;
+    cinfo->progress = &d.progres.pub;
     d.source.pub.init_source = debut_source;
     d.source.pub.fill_input_buffer = remplir_tampon;
     d.source.pub.skip_input_data = sauter;
@@ -212,13 +224,7 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     jpeg_save_markers(cinfo, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(cinfo, TRUE);
 
-    lu.en_tete.lisible = true;
-    lu.en_tete.largeur = static_cast<int32_t>(cinfo->image_width);
-    lu.en_tete.hauteur = static_cast<int32_t>(cinfo->image_height);
-    lu.en_tete.orientation = orientation_des_marqueurs(cinfo);
-    if (!consigne.pixels) return true;
-
-    lu.rotation = rotation_de_l_orientation(lu.en_tete.orientation);
+    lu.rotation = rotation_de_l_orientation(orientation_des_marqueurs(cinfo));
     const bool echange = rotation_echange_les_cotes(lu.rotation);
     const int echelle = choisir_echelle(cinfo, consigne, echange);
     if (echelle == 0) return false;
@@ -241,6 +247,7 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     allouer_pixels(image, echange ? h : l, echange ? l : h);
     if (echange) d.bande.resize(static_cast<std::size_t>(largeur) * lignes_par_bande);
     while (cinfo->output_scanline < hauteur) {
+        if (annulee(consigne)) return false;
         const JDIMENSION y0 = cinfo->output_scanline;
         const JDIMENSION n = std::min<JDIMENSION>(lignes_par_bande, hauteur - y0);
         uint32_t* bande = echange ? d.bande.data() : image.pixels.data() + static_cast<std::size_t>(y0) * largeur;
@@ -264,12 +271,13 @@ bool lire(Tdecompression& d, const Tconsigne& consigne, Tlu& lu)
     return true;
 }
 
-bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& lu)
+[[nodiscard]] bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& lu)
 {
+    if (annulee(consigne)) return false;
     std::FILE* fichier = std::fopen(chemin_systeme(chemin).c_str(), "rb");
     if (!fichier) return false;
     std::setvbuf(fichier, nullptr, _IONBF, 0);
-    Tdecompression d(fichier);
+    Tdecompression d(fichier, consigne.annulation);
     try {
         return lire(d, consigne, lu);
     } catch (const std::bad_alloc&) {
@@ -280,7 +288,7 @@ bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& l
 Tjpeg_decode decoder(const std::string& chemin, const Tconsigne& consigne)
 {
     Tlu lu;
-    if (!ouvrir_et_lire(chemin, consigne, lu)) return {};
+    if (!ouvrir_et_lire(chemin, consigne, lu) || annulee(consigne)) return {};
     if (lu.cmjn) cmjn_vers_rvb(lu.decode.image, lu.cmjn_inverse);
     try {
         lu.decode.image = appliquer_rotation(std::move(lu.decode.image), lu.rotation);
@@ -292,26 +300,20 @@ Tjpeg_decode decoder(const std::string& chemin, const Tconsigne& consigne)
 
 }  // namespace
 
-Ten_tete_jpeg lire_en_tete_jpeg(const std::string& chemin)
-{
-    Tlu lu;
-    Tconsigne consigne;
-    consigne.pixels = false;
-    if (!ouvrir_et_lire(chemin, consigne, lu)) return {};
-    return lu.en_tete;
-}
-
-Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min)
+Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min,
+                          const Tannulation* annulation)
 {
     Tconsigne consigne;
+    consigne.annulation = annulation;
     consigne.largeur_min = largeur_min;
     consigne.hauteur_min = hauteur_min;
     return decoder(chemin, consigne);
 }
 
-Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin)
+Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin, const Tannulation* annulation)
 {
     Tconsigne consigne;
+    consigne.annulation = annulation;
     consigne.besoin = &besoin;
     return decoder(chemin, consigne);
 }

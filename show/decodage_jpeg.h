@@ -7,15 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "show/annulation.h"
 #include "show/image_decodee.h"
-
-struct Ten_tete_jpeg {
-    bool lisible = false;
-    int32_t largeur = 0, hauteur = 0;  // as stored
-    int orientation = 0;               // EXIF value, 0 without one
-};
-// The header and the orientation only (no pixel decoded).
-Ten_tete_jpeg lire_en_tete_jpeg(const std::string& chemin);
 
 struct Tjpeg_decode {
     Timage_decodee image;        // upright; empty when the file cannot be decoded
@@ -28,11 +21,16 @@ struct Tjpeg_decode {
 // A file that cannot be opened or decoded gives an empty image (and the rest of
 // the result at its defaults); damaged data that the decoder gets past, a file
 // cut in the middle of its pixels for one, still gives the picture.
-Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min);
+// A decode called off through annulation (looked at between bands of rows and
+// while the scans of a progressive file are read) stops there and gives an
+// empty image too.
+[[nodiscard]] Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min,
+                                        const Tannulation* annulation = nullptr);
 // The same, the size needed told by besoin from the picture's upright full
 // size, once the header is read: the file is opened once.
 using Tbesoin_jpeg = std::function<std::pair<int32_t, int32_t>(int32_t largeur, int32_t hauteur)>;
-Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin);
+[[nodiscard]] Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin,
+                                        const Tannulation* annulation = nullptr);
 // Decodes at the scale echelle_huitiemes / 8: 1, 2, 4 or 8 (any other value is 8).
 Tjpeg_decode decoder_jpeg_echelle(const std::string& chemin, int echelle_huitiemes);
 

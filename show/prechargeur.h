@@ -1,55 +1,50 @@
 #pragma once
 // Prepares the next picture on a worker thread while the current one is on
 // screen. One demand at a time: a prepared picture that is no longer the one
-// asked for is dropped, never shown.
-#include <condition_variable>
-#include <exception>
+// asked for is dropped, never shown, and one still being prepared is called off.
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <optional>
 #include <thread>
-#include <vector>
 
+#include "show/annulation.h"
 #include "show/image_preparee.h"
 
-using Tpreparation = std::function<std::shared_ptr<const Timage_preparee>(const Tdemande_image&)>;
+// Prepares the picture of a demand, looking at annulation as it goes: once it
+// has seen the request to stop, what it gives is dropped.
+using Tpreparation =
+    std::function<std::shared_ptr<const Timage_preparee>(const Tdemande_image&, const Tannulation& annulation)>;
 
 class Tprechargeur {
 public:
     explicit Tprechargeur(Tpreparation preparer);
+    // Calls off what is being prepared and waits a short while for the worker
+    // to end; one held in a read that never returns (a dead network mount, a
+    // pipe named like a picture) is left to end on its own.
     ~Tprechargeur();
     Tprechargeur(const Tprechargeur&) = delete;
     Tprechargeur& operator=(const Tprechargeur&) = delete;
 
-    // Starts preparing demande, in place of whatever was asked before.
+    // Starts preparing demande, in place of whatever was asked before: a
+    // picture being prepared for another demand is called off. Asking again
+    // for the one being prepared keeps it, and calls off what was asked since.
     void precharger(const Tdemande_image& demande);
-    // The picture for demande: the one prepared ahead when it is that one
-    // (waiting for it to finish), else prepared now. An error raised while
-    // preparing it is raised here, on the caller's thread.
-    std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande);
-    std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande, const std::function<bool()>&)
-    {
-        return obtenir(demande);
-    }
-    // Forgets what was prepared ahead (its memory is given back).
-    void oublier();
+    // The picture for demande: the one prepared ahead when it is that one,
+    // else prepared now. While it is not ready, patienter is called every few
+    // milliseconds (the window handles its events there; none: just waits);
+    // when it says false the picture is no longer wanted: its preparation is
+    // called off and nullptr given. An error raised while preparing it is
+    // raised here, on the caller's thread.
+    [[nodiscard]] std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande,
+                                                                 const std::function<bool()>& patienter);
+    // Whether obtenir(demande) would give at once, without waiting.
+    [[nodiscard]] bool est_prete(const Tdemande_image& demande) const;
     // Releases a picture on the worker thread: giving back a hundred
     // megabytes takes milliseconds the screen should not wait for.
     void liberer(std::shared_ptr<const Timage_preparee> image);
 
 private:
-    void travailler();
-
-    Tpreparation preparer_;
-    std::mutex verrou_;
-    std::condition_variable signal_;
-    std::optional<Tdemande_image> demande_;  // asked, not yet started
-    std::optional<Tdemande_image> en_cours_;
-    std::optional<Tdemande_image> prete_;    // what resultat_ / erreur_ hold
-    std::shared_ptr<const Timage_preparee> resultat_;
-    std::exception_ptr erreur_;
-    std::vector<std::shared_ptr<const Timage_preparee>> a_liberer_;
-    bool fin_ = false;
+    struct Tetat;
+    // Shared with the worker thread, which keeps it alive when left behind.
+    std::shared_ptr<Tetat> etat_;
     std::thread fil_;
 };

@@ -23,7 +23,7 @@ int32_t largeur_min_affichee(const Tdemande_image& d, int32_t w, int32_t h)
     return cadre.largeur;
 }
 
-std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d)
+std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d, const Tannulation& annulation)
 {
     auto image = std::make_shared<Timage_preparee>();
     // The widest the effect shows it, and the height in proportion.
@@ -32,7 +32,7 @@ std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d)
         const int32_t largeur = largeur_affichee_max(d.effet, d.largeur_ecran, d.hauteur_ecran, w, h, d.zoom_max10);
         return {largeur, static_cast<int32_t>(static_cast<int64_t>(largeur) * h / w)};
     };
-    Tjpeg_decode decode = decoder_jpeg(d.chemin, besoin);
+    Tjpeg_decode decode = decoder_jpeg(d.chemin, besoin, &annulation);
     if (decode.image.vide()) return image;
     image->largeur = decode.largeur_pleine;
     image->hauteur = decode.hauteur_pleine;
@@ -64,16 +64,20 @@ std::shared_ptr<Timage_preparee> par_qt(const Tdemande_image& d)
 
 }  // namespace
 
-std::shared_ptr<const Timage_preparee> preparer_image(const Tdemande_image& demande)
+std::shared_ptr<const Timage_preparee> preparer_image(const Tdemande_image& demande, const Tannulation& annulation)
 {
+    if (annulation.demandee()) return nullptr;
     std::shared_ptr<Timage_preparee> image;
     switch (format_image(demande.chemin)) {
-    case Tformat_image::jpeg: image = jpeg(demande); break;
+    case Tformat_image::jpeg: image = jpeg(demande, annulation); break;
     case Tformat_image::bitmap:
     case Tformat_image::icone: image = par_qt(demande); break;
     case Tformat_image::metafichier:  // no reader for them on this platform
     case Tformat_image::aucun: return nullptr;
     }
+    // Qt's readers cannot be stopped half-way: looked at again once they are
+    // done, before the halved copies.
+    if (annulation.demandee()) return nullptr;
     if (!image->vide()) ajouter_niveaux(*image, largeur_min_affichee(demande, image->largeur, image->hauteur));
     return image;
 }

@@ -7,6 +7,10 @@
 #include <QtTest>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "commun/banc_diapo.h"
 #include "options/controles.h"
 #include "options/panneau_options.h"
@@ -162,6 +166,27 @@ private slots:
         QCOMPARE(d.moteur.index.toutes_img.nom_fic(0).size(), std::size_t(80));
         QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "photos/" + nom});
         QVERIFY(!b.code_sortie);
+    }
+
+    void une_lecture_qui_ne_finit_pas_n_empeche_pas_de_quitter()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        b.demarrer();  // the index is stored: the next start handles no event before its first picture
+        // A pipe named like a picture: opening it waits for a writer that never comes.
+        b.donnees.fichier("attente/a.jpg", "");
+        const std::string tube = b.donnees / "attente/x.jpg";
+        QCOMPARE(mkfifo(tube.c_str(), 0600), 0);
+        b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nx.jpg\r\n");
+        Tdiapo& d = b.creer();
+        b.touche_dans(0, 27);
+        d.demarrer();
+        QCOMPARE(d.moteur.img_crt, tube);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        // The read was still waiting: a writer finds it there, and sets it free.
+        const int ecrivain = ::open(tube.c_str(), O_WRONLY | O_NONBLOCK);
+        QVERIFY(ecrivain >= 0);
+        ::close(ecrivain);
     }
 
     void une_image_illisible_rend_la_fenetre_rouge_deux_secondes()

@@ -82,28 +82,6 @@ TEST_P(fichier_d_appareil, sort_droit)
 INSTANTIATE_TEST_SUITE_P(exif_orientation, fichier_d_appareil, testing::ValuesIn(cas_cameras()),
                          [](const auto& i) { return i.param.forme + "_" + std::to_string(i.param.orientation); });
 
-TEST(lire_en_tete_jpeg, taille_stockee_et_orientation)
-{
-    struct Tcas {
-        std::string chemin;
-        bool lisible;
-        int32_t largeur, hauteur;
-        int orientation;
-    };
-    const std::vector<Tcas> cas = {
-        {fixture("Landscape", 1), true, 1800, 1200, 1}, {fixture("Landscape", 6), true, 1200, 1800, 6},
-        {fixture("Portrait", 0), true, 1200, 1800, 0},  {fixture("Portrait", 5), true, 1800, 1200, 5},
-        {dossier_orientations + "absent.jpg", false, 0, 0, 0}, {dossier_orientations + "LICENSE", false, 0, 0, 0},
-    };
-    for (const Tcas& c : cas) {
-        const Ten_tete_jpeg e = lire_en_tete_jpeg(c.chemin);
-        EXPECT_EQ(e.lisible, c.lisible) << c.chemin;
-        EXPECT_EQ(e.largeur, c.largeur) << c.chemin;
-        EXPECT_EQ(e.hauteur, c.hauteur) << c.chemin;
-        EXPECT_EQ(e.orientation, c.orientation) << c.chemin;
-    }
-}
-
 // --- the scale ----------------------------------------------------------
 
 struct Tcas_echelle {
@@ -217,6 +195,9 @@ std::string compresser(int largeur, int hauteur, J_COLOR_SPACE espace, int compo
     return octets;
 }
 
+// An EXIF segment saying the camera was turned (orientation 6, big-endian).
+const std::string exif_6("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
+
 // Red on the left half, blue on the right.
 int rouge_puis_bleu(int largeur, int x, int k) { return k == (x < largeur / 2 ? 0 : 2) ? 255 : 0; }
 
@@ -264,15 +245,13 @@ TEST(decoder_jpeg, cmjn_d_adobe_en_couleurs_approchees)
 }
 
 // An XMP segment comes first, as some programs write them; the EXIF one after
-// it says the camera was turned (orientation 6, big-endian).
+// it says the camera was turned.
 TEST(decoder_jpeg, orientation_dans_le_second_app1)
 {
     const std::string xmp = std::string("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41);
-    const std::string exif("Exif\0\0MM\0\x2A\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 32);
     Tdossier_temporaire dossier;
     dossier.fichier("t.jpg", compresser(32, 16, JCS_RGB, 3, [](int x, int, int k) { return rouge_puis_bleu(32, x, k); },
-                                        {{JPEG_APP0 + 1, xmp}, {JPEG_APP0 + 1, exif}}));
-    EXPECT_EQ(lire_en_tete_jpeg(dossier / "t.jpg").orientation, 6);
+                                        {{JPEG_APP0 + 1, xmp}, {JPEG_APP0 + 1, exif_6}}));
     const Tjpeg_decode d = decoder_jpeg(dossier / "t.jpg", 16, 32);
     ASSERT_EQ(d.image.largeur, 16);
     ASSERT_EQ(d.image.hauteur, 32);
@@ -324,7 +303,7 @@ TEST(decoder_jpeg, fichier_illisible_image_vide)
     dossier.arbre({"dossier.jpg/"});
     EXPECT_TRUE(decoder_jpeg(dossier / "dossier.jpg", 0, 0).image.vide());
     EXPECT_TRUE(decoder_jpeg(dossier / "absent.jpg", 0, 0).image.vide());
-    EXPECT_FALSE(lire_en_tete_jpeg(dossier / "coupe_avant_les_pixels.jpg").lisible);
+    EXPECT_TRUE(decoder_jpeg(dossier_orientations + "LICENSE", 0, 0).image.vide());
 }
 
 // A file cut in the middle of its pixels still decodes: what is there is the
@@ -342,5 +321,55 @@ TEST(decoder_jpeg, fichier_coupe_dans_les_pixels_garde_le_debut)
     const uint32_t gris = coupe.image.pixel(complet.image.largeur / 2, complet.image.hauteur - 1);
     EXPECT_TRUE(proche(gris, 0xFF808080, 2)) << std::hex << gris;
 }
+
+// --- called off -----------------------------------------------------------
+
+struct Tcas_annulation {
+    const char* nom;
+    bool progressif;
+    int orientation;    // 6: decoded by bands turned a quarter
+    bool annuler;       // asked once the header is read, before any pixel
+    bool avant;         // asked before the decode begins
+};
+
+const std::vector<Tcas_annulation> cas_annulations = {
+    {"sequentiel", false, 1, true, false},
+    {"progressif", true, 1, true, false},
+    {"tourne", false, 6, true, false},
+    {"progressif_tourne", true, 6, true, false},
+    {"avant_l_ouverture", false, 1, false, true},
+    {"non_demandee", false, 1, false, false},
+    {"non_demandee_progressive_tournee", true, 6, false, false},
+};
+
+class annulation : public testing::TestWithParam<Tcas_annulation> {};
+
+TEST_P(annulation, arrete_le_decodage_sans_image)
+{
+    const Tcas_annulation& c = GetParam();
+    std::vector<Tmarqueur> marqueurs;
+    if (c.orientation == 6) marqueurs.push_back({JPEG_APP0 + 1, exif_6});
+    Tdossier_temporaire dossier;
+    // Tall enough for many bands of rows.
+    dossier.fichier("a.jpg", compresser(64, 256, JCS_RGB, 3, [](int x, int y, int k) { return (x + y + k) & 0xFF; },
+                                        marqueurs, c.progressif));
+    Tannulation a;
+    if (c.avant) a.demander();
+    const Tjpeg_decode d = decoder_jpeg(
+        dossier / "a.jpg",
+        [&](int32_t, int32_t) {
+            if (c.annuler) a.demander();
+            return std::pair<int32_t, int32_t>{0, 0};
+        },
+        &a);
+    const bool arretee = c.annuler || c.avant;
+    EXPECT_EQ(d.image.vide(), arretee);
+    EXPECT_EQ(d.largeur_pleine, arretee ? 0 : (c.orientation == 6 ? 256 : 64));
+    // Seen by the decode: it can no longer be taken back.
+    EXPECT_EQ(a.reprendre(), !arretee);
+}
+
+INSTANTIATE_TEST_SUITE_P(decoder_jpeg, annulation, testing::ValuesIn(cas_annulations),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 }  // namespace

@@ -28,16 +28,21 @@ public:
     void peindre() override {}
     void image_montree(const std::string& chemin) override { montrees.push_back(chemin); }
     void tonalite(int32_t, int32_t, uint8_t) override {}
-    void reinitialiser_et_quitter() override { ++reinitialisations; }
+    void reinitialiser_et_quitter() override
+    {
+        ++reinitialisations;
+        if (quitter) quitter();
+    }
 
     bool panneau = false;
     std::vector<std::string> montrees;
     std::vector<Tcadre> cadres;
     int reinitialisations = 0;
+    std::function<void()> quitter;  // what the window's reinitialise action ends with
 };
 
 // A 400 x 300 picture for every file, made without reading it.
-std::shared_ptr<const Timage_preparee> image_inventee(const Tdemande_image& d)
+std::shared_ptr<const Timage_preparee> image_inventee(const Tdemande_image& d, const Tannulation&)
 {
     if (d.chemin.find("abime") != std::string::npos) throw std::runtime_error("abime");
     auto image = std::make_shared<Timage_preparee>();
@@ -139,7 +144,7 @@ TEST(moteur_diaporama, un_fichier_disparu_fait_reinitialiser)
 {
     Tbanc_moteur b(2);
     std::filesystem::remove(b.p(0));
-    b.temps.planifier(1, [&] { b.moteur.terminer(); });  // the view would end the program
+    b.vue.quitter = [&] { b.moteur.terminer(); };
     b.moteur.demander_boucle();
     b.moteur.executer();
     EXPECT_EQ(b.vue.reinitialisations, 1);
