@@ -37,8 +37,6 @@ public:
     // True when the image chemin (rep, the separator, the file name) is kept.
     bool retenir(const std::string& chemin, const std::string& rep, bool est_repertoire) const;
 
-    const std::vector<std::string>& liste_contient() const { return liste_contient_; }
-    const std::vector<std::string>& liste_ne_contient_pas() const { return liste_ne_contient_pas_; }
 
 private:
     bool date_retenue(const std::string& rep) const;

@@ -37,7 +37,6 @@ class Tpanneau_bouton : public QLabel {
     Q_OBJECT
 public:
     explicit Tpanneau_bouton(const QString& legende, QWidget* parent = nullptr);
-    void cliquer() { emit clic(); }
 
 signals:
     void clic();

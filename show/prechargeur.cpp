@@ -185,12 +185,6 @@ std::shared_ptr<const Timage_preparee> Tprechargeur::obtenir(const Tdemande_imag
     return resultat;
 }
 
-bool Tprechargeur::est_prete(const Tdemande_image& demande) const
-{
-    std::lock_guard<std::mutex> l(etat_->verrou);
-    return etat_->prete == demande;
-}
-
 void Tprechargeur::liberer(std::shared_ptr<const Timage_preparee> image)
 {
     if (!image) return;

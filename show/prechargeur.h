@@ -36,8 +36,6 @@ public:
     // raised here, on the caller's thread.
     [[nodiscard]] std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande,
                                                                  const std::function<bool()>& patienter);
-    // Whether obtenir(demande) would give at once, without waiting.
-    [[nodiscard]] bool est_prete(const Tdemande_image& demande) const;
     // Releases a picture on the worker thread: giving back a hundred
     // megabytes takes milliseconds the screen should not wait for.
     void liberer(std::shared_ptr<const Timage_preparee> image);

@@ -14,10 +14,6 @@ public:
 
     // The show keeps the picture too and releases it where that costs nothing.
     void definir_image(std::shared_ptr<const Timage_preparee> image);
-    const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
-    // The picture's own size (0 x 0 without one).
-    int32_t largeur_image() const { return image_ ? image_->largeur : 0; }
-    int32_t hauteur_image() const { return image_ ? image_->hauteur : 0; }
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

@@ -126,7 +126,7 @@ private slots:
         b.donnees.fichier("img_affichees.lst", "ancienne\r\n");  // the start after a walk removes it
         b.donnees.fichier("image_rep_crt.txt", "x\r\n");
         d.moteur.liste_passee = {"nouvelle"};
-        d.panneau->aPanel_sauve_param_et_BD0_et_quitter->cliquer();
+        QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
         QVERIFY(!b.existe("image_rep_crt.txt"));

@@ -63,16 +63,6 @@ TEST(filtres, preparer_mots)
     for (const auto& l : lignes) EXPECT_EQ(preparer_mots(l.texte), l.mots) << l.texte;
 }
 
-TEST(filtres, les_listes_de_mots_sont_preparees_a_la_construction)
-{
-    Tfiltres f;
-    f.texte_contient = "no\xEBl, mer";
-    f.texte_ne_contient_pas = "brouillon";
-    const Tselection s(f, {});
-    EXPECT_EQ(s.liste_contient(), (std::vector<std::string>{"NOEL", "MER"}));
-    EXPECT_EQ(s.liste_ne_contient_pas(), (std::vector<std::string>{"BROUILLON"}));
-}
-
 TEST(filtres, un_repertoire_n_est_jamais_retenu)
 {
     const Tselection s(neutres(), {});

@@ -126,7 +126,7 @@ private slots:
         d.demarrer();
         // The video is not shown and waits nothing: the icon follows at once.
         QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/b.bmp", b.donnees / "attente/i.ico"}));
-        QCOMPARE(d.Image2->largeur_image(), 32);
+        QCOMPARE(d.moteur.image()->largeur, 32);
         QCOMPARE(d.moteur.liste_passee[2], b.donnees / "attente/film.mp4");
     }
 
@@ -228,7 +228,7 @@ private slots:
         Tdiapo& d = b.demarrer(effet == 2 ? 1500 : 500);
         QCOMPARE(d.Image2->geometry(), cadre);
         QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::black));
-        QCOMPARE(d.Image2->largeur_image(), photo.width());
+        QCOMPARE(d.moteur.image()->largeur, photo.width());
     }
 
     void le_zoom_lent_puis_une_touche_pendant_le_zoom()

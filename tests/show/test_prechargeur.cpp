@@ -126,7 +126,6 @@ TEST(prechargeur, donne_ce_qui_a_ete_prepare_d_avance_sans_le_refaire)
     EXPECT_EQ(image->largeur, 3);
     EXPECT_EQ(p.lues(), std::vector<std::string>{"abc"});
     // Taken: a second demand prepares it again.
-    EXPECT_FALSE(prechargeur.est_prete(demande("abc")));
     EXPECT_EQ(prechargeur.obtenir(demande("abc"), toujours)->largeur, 3);
     EXPECT_EQ(p.lues().size(), 2u);
 }
@@ -212,7 +211,6 @@ TEST(prechargeur, une_autre_demande_arrete_la_preparation_en_cours)
     // Without the call-off, this waits for ever.
     EXPECT_EQ(prechargeur.obtenir(demande("ab"), toujours)->largeur, 2);
     EXPECT_TRUE(r.lire(&Trendez_vous::vu_annuler));
-    EXPECT_FALSE(prechargeur.est_prete(demande("longue")));
 }
 
 TEST(prechargeur, ce_qui_a_ete_arrete_n_est_jamais_donne)
@@ -266,7 +264,6 @@ TEST(prechargeur, l_attente_abandonnee_rend_vide_et_arrete_la_preparation)
     // Once it is being made, a key asks for something else: the window no longer wants it.
     EXPECT_FALSE(prechargeur.obtenir(demande("longue"), [&] { return !r.lire(&Trendez_vous::commencee); }));
     EXPECT_TRUE(r.attendre(&Trendez_vous::vu_annuler));
-    EXPECT_FALSE(prechargeur.est_prete(demande("longue")));
     EXPECT_EQ(prechargeur.obtenir(demande("abcd"), toujours)->largeur, 4);
 }
 
