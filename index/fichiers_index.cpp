@@ -11,6 +11,8 @@
 #include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/lecture_fichier.h"
+#include "platform/memoire.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ constexpr int code_lecture_disque = 100;
 
 // Records written this many at a time: a few pages, whatever the index's size.
 constexpr std::size_t enregistrements_par_lot = 744;
+// Records read this many bytes at a time: a piece stays in cache for its check.
+constexpr std::size_t octets_par_morceau = 4096 * taille_enregistrement;
 
 erreur_es index_endommage(std::size_t i, const std::string& cause)
 {
@@ -28,28 +32,48 @@ erreur_es index_endommage(std::size_t i, const std::string& cause)
                                               std::to_string(i) + " " + cause);
 }
 
-// The file is mapped, checked record by record, and the index then reads
-// its images from the mapping itself: a reload copies nothing.
+// A record that enregistrer_index cannot have written is refused here, so
+// that the show never meets it.
+void verifier_enregistrement(const unsigned char* p, std::size_t i, int32_t nb_rep)
+{
+    const int32_t numero_rep = numero_rep_enregistrement(p);
+    const std::size_t longueur = longueur_enregistrement(p);
+    if (longueur > longueur_max_nom_fic)
+        throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
+    if (numero_rep < 0 || numero_rep >= nb_rep)
+        throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) +
+                                     ", la liste en compte " + std::to_string(nb_rep));
+}
+
+// The file is read once into one buffer that the index then owns, so that
+// nothing another program does to the file during the show reaches it. It is
+// read a piece at a time and each piece checked while still in cache: the
+// records are gone over once, by the read itself.
 void lire_enregistrements(Ttoutes_img& toutes_img, const std::string& chemin, int32_t nb_rep)
 {
-    auto fichier = std::make_shared<const Tprojection_fichier>(chemin);
-    if (fichier->taille() % taille_enregistrement != 0)
+    Tlecture_fichier fichier(chemin);
+    const std::size_t taille = fichier.taille();
+    if (taille % taille_enregistrement != 0)
         throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
-    const std::size_t nb = fichier->taille() / taille_enregistrement;
-    if (nb > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+    if (taille / taille_enregistrement > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
         throw index_endommage(static_cast<std::size_t>(std::numeric_limits<int32_t>::max()),
                               "dépasse le nombre d'images possible"_cp);
-    const unsigned char* p = fichier->octets();
-    for (std::size_t i = 0; i < nb; ++i, p += taille_enregistrement) {
-        const int32_t numero_rep = numero_rep_enregistrement(p);
-        const std::size_t longueur = longueur_enregistrement(p);
-        if (longueur > longueur_max_nom_fic)
-            throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
-        if (numero_rep < 0 || numero_rep >= nb_rep)
-            throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) +
-                                         ", la liste en compte " + std::to_string(nb_rep));
+    // Not zeroed: the read is the first to touch each page.
+    auto octets = std::make_unique_for_overwrite<unsigned char[]>(taille);
+    demander_grandes_pages(octets.get(), taille);
+    std::size_t lus = 0;
+    std::size_t nb = 0;
+    while (lus < taille) {
+        const std::size_t n = fichier.lire(octets.get() + lus, std::min(taille - lus, octets_par_morceau));
+        if (n == 0) break;
+        lus += n;
+        for (; (nb + 1) * taille_enregistrement <= lus; ++nb)
+            verifier_enregistrement(octets.get() + nb * taille_enregistrement, nb, nb_rep);
     }
-    toutes_img.adopter(std::move(fichier));
+    // Shortened by another program since it was opened.
+    if (lus % taille_enregistrement != 0)
+        throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
+    toutes_img.adopter(std::move(octets), static_cast<int32_t>(nb));
 }
 
 void remplir(Tindex_images& index, const std::string& dossier)
@@ -139,7 +163,9 @@ void charger_index(Tindex_images& index, const std::string& dossier)
     } catch (const erreur_lumen&) {
         // A stored index that cannot be read back is not used, now or at the next start.
         index.vider();
-        supprimer_fichier(chemin_marqueur(dossier));
+        // The load's own error is the one to report; a marker that cannot be
+        // deleted only makes the next start try this load again.
+        static_cast<void>(supprimer_fichier(chemin_marqueur(dossier)));
         throw;
     }
 }
