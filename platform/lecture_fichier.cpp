@@ -28,12 +28,12 @@ Tlecture_fichier::~Tlecture_fichier()
     static_cast<void>(::close(fd_));
 }
 
-std::size_t Tlecture_fichier::lire(void* destination, std::size_t n)
+std::size_t Tlecture_fichier::lire(std::size_t position, void* destination, std::size_t n) const
 {
     auto* p = static_cast<char*>(destination);
     std::size_t lus = 0;
     while (lus < n) {
-        const ssize_t r = ::read(fd_, p + lus, n - lus);
+        const ssize_t r = ::pread(fd_, p + lus, n - lus, static_cast<off_t>(position + lus));
         if (r < 0) {
             if (errno == EINTR) continue;
             throw erreur_es(errno);

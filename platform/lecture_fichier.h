@@ -1,7 +1,7 @@
 #pragma once
-// A file read from its start into memory the caller owns, in pieces of the
-// caller's size: each piece can be checked while it is still in cache, and
-// nothing done to the file afterwards reaches what was read.
+// A file read into memory the caller owns, in pieces of the caller's choice:
+// each piece can be checked while it is still in cache, several can be read
+// at once, and nothing done to the file afterwards reaches what was read.
 #include <cstddef>
 #include <string>
 
@@ -16,9 +16,9 @@ public:
     // The size at the opening: another program may shorten or lengthen the
     // file afterwards, so it bounds what is read without promising it.
     std::size_t taille() const { return taille_; }
-    // Up to n bytes following those already read; fewer only at the end of
-    // the file, 0 past it. Raises erreur_es.
-    std::size_t lire(void* destination, std::size_t n);
+    // Up to n bytes from position; fewer only at the end of the file, 0 past
+    // it. Several threads may read at once. Raises erreur_es.
+    std::size_t lire(std::size_t position, void* destination, std::size_t n) const;
 
 private:
     int fd_ = -1;
