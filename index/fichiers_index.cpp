@@ -31,7 +31,7 @@ constexpr std::size_t enregistrements_par_lot = 744;
 constexpr std::size_t octets_par_morceau = 4096 * taille_enregistrement;
 // A thread of its own for each tranche of at least this many bytes, up to a
 // few: a smaller file is read at once by the caller.
-constexpr std::size_t octets_min_par_tranche = std::size_t{4} << 20;
+constexpr std::size_t octets_min_par_tranche = std::size_t{2} << 20;
 constexpr std::size_t nb_max_tranches = 4;
 
 erreur_es index_endommage(std::size_t i, const std::string& cause)

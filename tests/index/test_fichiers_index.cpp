@@ -155,6 +155,11 @@ TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
         {"deux enregistrements abîmés loin l'un de l'autre", "/a\r\n/b\r\n",
          fois(bon, 100) + longueur_81 + fois(bon, 60000) + enregistrement(9, "b.jpg"),
          "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 100 a un nom de 81 caract\xE8res"},
+        {"dossier hors liste puis nom trop long loin après", "/a\r\n/b\r\n",
+         fois(bon, 29990) + enregistrement(3, "b.jpg") + fois(bon, 30000) + longueur_81,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 29990 d\xE9signe le r\xE9pertoire 3, la liste en compte 2"},
+        {"dossier hors liste puis nom trop long", "/a\r\n/b\r\n", enregistrement(3, "b.jpg") + longueur_81,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire 3, la liste en compte 2"},
     };
     for (const Cas& c : cas) {
         Tdossier_temporaire d;
