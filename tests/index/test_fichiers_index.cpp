@@ -124,6 +124,24 @@ TEST(charger_index, fichier_vide_et_derniere_ligne_sans_fin)
     EXPECT_TRUE(marqueur_existe(d.chemin()));
 }
 
+// The folder list is split as any list the program reads.
+TEST(charger_index, liste_des_dossiers_coupee_comme_toute_liste)
+{
+    std::string mille;
+    for (int p = 0; p < 1000; ++p) mille += "/photos/" + std::to_string(p) + (p % 3 == 0 ? "\n" : "\r\n");
+    const std::string contenus[] = {
+        "", "/a", "/a\r\n", "/a\n/b", "/a\r/b\r\n/c", "/a\r\r\n/b", "\n\n", "\r\n\r\n/a", "/a\n\r/b", "/No\xEBl\r\n/\xE9t\xE9", mille,
+    };
+    for (const std::string& contenu : contenus) {
+        Tdossier_temporaire d;
+        ecrire_fichier(chemin_liste_repertoires(d.chemin()), contenu);
+        ecrire_fichier(chemin_fichier_index(d.chemin()), "");
+        Tindex_images index;
+        charger_index(index, d.chemin());
+        EXPECT_EQ(index.repertoires.items(), decouper_lignes(contenu, fin_de_ligne::liste)) << contenu;
+    }
+}
+
 TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
 {
     struct Cas {
