@@ -115,8 +115,7 @@ public:
                 throw index_endommage(static_cast<std::size_t>(std::numeric_limits<int32_t>::max()),
                                       "dépasse le nombre d'images possible"_cp);
             // Not zeroed: the read is the first to touch each page.
-            octets_ = std::make_unique_for_overwrite<unsigned char[]>(taille);
-            demander_grandes_pages(octets_.get(), taille);
+            octets_ = octets_a_remplir(taille);
             const std::size_t nb_fils = std::min<std::size_t>(
                 {taille / octets_min_par_tranche, nb_max_tranches, std::max(1u, std::thread::hardware_concurrency())});
             const std::size_t nb_tranches = std::max<std::size_t>(nb_fils, 1);
@@ -161,7 +160,7 @@ public:
 private:
     std::optional<Tlecture_fichier> fichier_;
     std::size_t nb_ = 0;
-    std::unique_ptr<unsigned char[]> octets_;
+    Toctets octets_;
     std::vector<Tbilan_tranche> bilans_;
     std::exception_ptr erreur_;
     // Last: joined, when the folder list fails, before what they read into goes.

@@ -23,7 +23,7 @@ void Ttoutes_img::reserver(std::size_t n, std::size_t octets_noms)
     noms_.reserve(octets_noms);
 }
 
-void Ttoutes_img::adopter(std::unique_ptr<unsigned char[]> enregistrements, int32_t nb)
+void Ttoutes_img::adopter(Toctets enregistrements, int32_t nb)
 {
     vider();
     if (nb <= 0) return;
@@ -36,7 +36,7 @@ void Ttoutes_img::adopter(std::shared_ptr<const Tprojection_fichier> fichier)
 {
     const std::size_t nb = std::min(fichier->taille() / taille_enregistrement,
                                     static_cast<std::size_t>(std::numeric_limits<int32_t>::max()));
-    auto copie = std::make_unique_for_overwrite<unsigned char[]>(nb * taille_enregistrement);
+    Toctets copie = octets_a_remplir(nb * taille_enregistrement);
     std::memcpy(copie.get(), fichier->octets(), nb * taille_enregistrement);
     adopter(std::move(copie), static_cast<int32_t>(nb));
 }

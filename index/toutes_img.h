@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "index/enregistrement_img.h"
+#include "platform/memoire.h"
 
 class Tprojection_fichier;
 
@@ -34,7 +35,7 @@ public:
     std::string_view nom_fic(int32_t k) const;
 
     // Appends an image; a name longer than 80 characters keeps its first 80.
-    // Inline: a reload appends a million of them in one loop.
+    // Inline: a build appends a million of them in one loop.
     void ajouter(int32_t numero_rep, std::string_view nom_fic)
     {
         if (enregistrements_) materialiser();
@@ -49,7 +50,7 @@ public:
     // Takes nb records of 88 bytes, as a stored index holds them, that the
     // caller has read and checked: the index owns them and reads its images
     // from them, so that a reload copies the file once and builds nothing.
-    void adopter(std::unique_ptr<unsigned char[]> enregistrements, int32_t nb);
+    void adopter(Toctets enregistrements, int32_t nb);
     // Copies the records of a mapped index file: once this returns, the index
     // holds nothing of the mapping, and what happens to the file is no concern of it.
     void adopter(std::shared_ptr<const Tprojection_fichier> fichier);
@@ -64,7 +65,7 @@ private:
     // Copies the adopted records into the arrays an append grows.
     void materialiser();
 
-    std::unique_ptr<unsigned char[]> enregistrements_;
+    Toctets enregistrements_;
     int32_t nb_enregistrements_ = 0;
     // Names live end to end in one buffer: a million images cost a few tens
     // of megabytes and one allocation pattern, not a million strings.

@@ -7,6 +7,7 @@
 
 #include "index/enregistrement_img.h"
 #include "index/toutes_img.h"
+#include "platform/memoire.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ Tindex_images par_enregistrements()
 {
     Tindex_images index;
     index.repertoires.remplacer({"/a", "/b"});
-    auto octets = std::make_unique<unsigned char[]>(images.size() * taille_enregistrement);
+    Toctets octets = octets_a_remplir(images.size() * taille_enregistrement);
     for (std::size_t i = 0; i < images.size(); ++i) {
         unsigned char* e = octets.get() + i * taille_enregistrement;
         encoder_enregistrement(images[i].first, images[i].second, e);
