@@ -18,7 +18,7 @@ public:
     std::size_t taille() const { return taille_; }
     // Up to n bytes from position; fewer only at the end of the file, 0 past
     // it. Several threads may read at once. Raises erreur_es.
-    std::size_t lire(std::size_t position, void* destination, std::size_t n) const;
+    [[nodiscard]] std::size_t lire(std::size_t position, void* destination, std::size_t n) const;
 
 private:
     int fd_ = -1;
