@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-# The benchmarks' tools (hyperfine, time, cjpeg, Google Benchmark) beside the build's.
+# The benchmarks' tools (time, cjpeg, Google Benchmark) beside the build's.
 "$ici/../scripts/dependances.sh" --banc
 travail=$(mktemp -d "${TMPDIR:-/tmp}/lumen-bench.XXXXXX")
 trap 'rm -rf "$travail"' EXIT

@@ -5,16 +5,18 @@
 #   reload of the stored index vs cat of the index file;
 #   peak memory of the build and of the reload;
 #   the filters' cost per candidate, default and loaded (1000 exclusion items, both word lists).
-# Warm cache: every command runs once untimed first. Corpora are made, then deleted.
+# The commands compared run in turn (A B A B ...), so that a machine whose
+# speed drifts during the runs moves them alike; the ratios are taken round by
+# round. Warm cache: one untimed round first. Corpora are made, then deleted.
 #
 #   bench/index.sh [--million] [--runs N]
 #
-# Needs cmake, a C++ compiler, python3, hyperfine and /usr/bin/time (Debian
-# packages hyperfine and time), and the corpus generator (MAKE_CORPUS).
+# Needs cmake, a C++ compiler, python3, /usr/bin/time (Debian package time),
+# and the corpus generator (MAKE_CORPUS, else make-corpus on the PATH).
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
-make_corpus=${MAKE_CORPUS:-/work/shared/bench/make-corpus}
+make_corpus=${MAKE_CORPUS:-make-corpus}
 tailles=(100000)
 runs=10
 while [ $# -gt 0 ]; do
@@ -25,9 +27,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-# The benchmarks' tools (hyperfine, time, cjpeg, Google Benchmark) beside the build's.
+# The benchmarks' tools (time, cjpeg, Google Benchmark) beside the build's.
 "$ici/../scripts/dependances.sh" --banc
-for outil in cmake python3 hyperfine /usr/bin/time "$make_corpus"; do
+for outil in cmake python3 /usr/bin/time "$make_corpus"; do
   command -v "$outil" >/dev/null || { echo "$0: $outil manque" >&2; exit 1; }
 done
 
@@ -37,16 +39,27 @@ build=$travail/build
 cmake -S "$ici" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
-# Median of a hyperfine JSON export's commands, and their ratios to the first.
-ratios() {
-  python3 - "$1" <<'EOF'
-import json, statistics, sys
-res = json.load(open(sys.argv[1]))["results"]
-base = statistics.median(res[0]["times"])
-for r in res:
-    m = statistics.median(r["times"])
-    print(f"  {m * 1000:9.1f} ms  {base / m:6.2f}x  {r['command']}")
-print("  (second column: first command's median / this command's median)")
+# Whole processes run in turn, one untimed round first, each command's output
+# thrown away: its median and the median of the round-by-round ratios of the
+# first command's time over its own (under 1: the first command is faster).
+en_alternance() {
+  python3 - "$@" <<'EOF'
+import shlex, statistics, subprocess, sys, time
+runs, commandes = int(sys.argv[1]), sys.argv[2:]
+def duree(c):
+    debut = time.perf_counter()
+    subprocess.run(shlex.split(c), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    return time.perf_counter() - debut
+for c in commandes:
+    duree(c)
+temps = [[] for _ in commandes]
+for _ in range(runs):
+    for i, c in enumerate(commandes):
+        temps[i].append(duree(c))
+for i, c in enumerate(commandes):
+    rapport = statistics.median(a / b for a, b in zip(temps[0], temps[i]))
+    print(f"  {statistics.median(temps[i]) * 1000:9.1f} ms  {rapport:6.2f}x  {c}")
+print("  (second column: median over the rounds of the first command's time / this command's)")
 EOF
 }
 
@@ -69,20 +82,18 @@ for n in "${tailles[@]}"; do
   mkdir -p "$donnees"
 
   echo "-- construction + enregistrement, processus entier"
-  hyperfine -N -w 1 -r "$runs" --style none --export-json "$travail/construire.json" \
+  en_alternance "$runs" \
     "$build/bench_index construire $corpus $donnees" \
     "find $corpus -type f -size +0 -iname '*.jp*g'" \
-    "$build/parcours_plancher $corpus" >/dev/null
-  ratios "$travail/construire.json"
+    "$build/parcours_plancher $corpus"
   echo "-- du début de la construction au marqueur enregistré, dans le processus"
   for _ in 1 2 3; do "$build/bench_index" construire "$corpus" "$donnees" 2>&1 | sed 's/^/  /'; done
   pic_memoire "$build/bench_index" construire "$corpus" "$donnees"
 
   echo "-- rechargement, processus entier"
-  hyperfine -N -w 1 -r "$((runs * 2))" --style none --export-json "$travail/charger.json" \
+  en_alternance "$((runs * 4))" \
     "$build/bench_index charger $donnees" \
-    "cat $donnees/toutes_img._nf" >/dev/null
-  ratios "$travail/charger.json"
+    "cat $donnees/toutes_img._nf"
   for _ in 1 2 3; do "$build/bench_index" charger "$donnees" 2>&1 | sed 's/^/  /'; done
   pic_memoire "$build/bench_index" charger "$donnees"
 

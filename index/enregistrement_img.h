@@ -21,9 +21,11 @@ inline std::size_t longueur_enregistrement(const unsigned char* e)
     return e[4];
 }
 
+// At most 80 bytes, whatever the length byte says: never past the record.
 inline std::string_view nom_fic_enregistrement(const unsigned char* e)
 {
-    return {reinterpret_cast<const char*>(e + 5), longueur_enregistrement(e)};
+    const std::size_t longueur = longueur_enregistrement(e);
+    return {reinterpret_cast<const char*>(e + 5), longueur < longueur_max_nom_fic ? longueur : longueur_max_nom_fic};
 }
 
 void encoder_enregistrement(int32_t numero_rep, std::string_view nom_fic, unsigned char* enregistrement);

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/lecture_fichier.h"
+#include "platform/memoire.h"
 
 namespace {
 
@@ -21,6 +27,12 @@ constexpr int code_lecture_disque = 100;
 
 // Records written this many at a time: a few pages, whatever the index's size.
 constexpr std::size_t enregistrements_par_lot = 744;
+// Records read this many bytes at a time: a piece stays in cache for its check.
+constexpr std::size_t octets_par_morceau = 4096 * taille_enregistrement;
+// A thread of its own for each tranche of at least this many bytes, up to a
+// few: a smaller file is read at once by the caller.
+constexpr std::size_t octets_min_par_tranche = std::size_t{2} << 20;
+constexpr std::size_t nb_max_tranches = 4;
 
 erreur_es index_endommage(std::size_t i, const std::string& cause)
 {
@@ -28,34 +40,166 @@ erreur_es index_endommage(std::size_t i, const std::string& cause)
                                               std::to_string(i) + " " + cause);
 }
 
-// The file is mapped, checked record by record, and the index then reads
-// its images from the mapping itself: a reload copies nothing.
-void lire_enregistrements(Ttoutes_img& toutes_img, const std::string& chemin, int32_t nb_rep)
+// The two checks of a record, which enregistrer_index cannot have written
+// otherwise; the length's needs no folder list, so it is made as the record arrives.
+void verifier_longueur(const unsigned char* p, std::size_t i)
 {
-    auto fichier = std::make_shared<const Tprojection_fichier>(chemin);
-    if (fichier->taille() % taille_enregistrement != 0)
-        throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
-    const std::size_t nb = fichier->taille() / taille_enregistrement;
-    if (nb > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
-        throw index_endommage(static_cast<std::size_t>(std::numeric_limits<int32_t>::max()),
-                              "dépasse le nombre d'images possible"_cp);
-    const unsigned char* p = fichier->octets();
-    for (std::size_t i = 0; i < nb; ++i, p += taille_enregistrement) {
-        const int32_t numero_rep = numero_rep_enregistrement(p);
-        const std::size_t longueur = longueur_enregistrement(p);
-        if (longueur > longueur_max_nom_fic)
-            throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
-        if (numero_rep < 0 || numero_rep >= nb_rep)
-            throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) +
-                                         ", la liste en compte " + std::to_string(nb_rep));
+    const std::size_t longueur = longueur_enregistrement(p);
+    if (longueur > longueur_max_nom_fic)
+        throw index_endommage(i, "a un nom de " + std::to_string(longueur) + " caractères"_cp);
+}
+
+void verifier_numero(const unsigned char* p, std::size_t i, int32_t nb_rep)
+{
+    const int32_t numero_rep = numero_rep_enregistrement(p);
+    if (numero_rep < 0 || numero_rep >= nb_rep)
+        throw index_endommage(i, "désigne le répertoire "_cp + std::to_string(numero_rep) + ", la liste en compte " +
+                                     std::to_string(nb_rep));
+}
+
+// What one tranche of the records left: read and length-checked up to arret,
+// the extreme folder numbers met so far, the error that stopped it.
+struct Tbilan_tranche {
+    std::size_t debut = 0;
+    std::size_t fin = 0;
+    std::size_t arret = 0;
+    int32_t numero_min = std::numeric_limits<int32_t>::max();
+    int32_t numero_max = std::numeric_limits<int32_t>::min();
+    std::exception_ptr erreur;
+};
+
+// Reads the records of its tranche into their place in octets, a piece at a
+// time, and goes over each piece while it is still in cache.
+void lire_tranche(const Tlecture_fichier& fichier, unsigned char* octets, Tbilan_tranche& bilan)
+{
+    try {
+        std::size_t lus = bilan.debut * taille_enregistrement;
+        const std::size_t bout = bilan.fin * taille_enregistrement;
+        bilan.arret = bilan.debut;
+        while (lus < bout) {
+            const std::size_t n = fichier.lire(lus, octets + lus, std::min(bout - lus, octets_par_morceau));
+            // Shortened by another program since it was opened.
+            if (n == 0) throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
+            lus += n;
+            for (; (bilan.arret + 1) * taille_enregistrement <= lus; ++bilan.arret) {
+                const unsigned char* e = octets + bilan.arret * taille_enregistrement;
+                verifier_longueur(e, bilan.arret);
+                const int32_t numero = numero_rep_enregistrement(e);
+                bilan.numero_min = std::min(bilan.numero_min, numero);
+                bilan.numero_max = std::max(bilan.numero_max, numero);
+            }
+        }
+    } catch (...) {
+        bilan.erreur = std::current_exception();
     }
-    toutes_img.adopter(std::move(fichier));
+}
+
+// The records file read into one buffer that the index then owns, so that
+// nothing another program does to the file during the show reaches it.
+// A large file is read by a few threads, in tranches, while the caller reads
+// the folder list: most of a reload is the system handing out and clearing
+// fresh pages, which several cores do sooner. An error is kept until
+// terminer, so that a broken folder list is still the one told, as when the
+// files were read one after the other.
+class Tlecture_enregistrements {
+public:
+    explicit Tlecture_enregistrements(const std::string& chemin)
+    {
+        try {
+            fichier_.emplace(chemin);
+            const std::size_t taille = fichier_->taille();
+            if (taille % taille_enregistrement != 0)
+                throw erreur_es(code_lecture_hors_fichier, "Lecture au-delà de la fin du fichier"_cp);
+            nb_ = taille / taille_enregistrement;
+            if (nb_ > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+                throw index_endommage(static_cast<std::size_t>(std::numeric_limits<int32_t>::max()),
+                                      "dépasse le nombre d'images possible"_cp);
+            // Not zeroed: the read is the first to touch each page.
+            octets_ = octets_a_remplir(taille);
+            const std::size_t nb_fils = std::min<std::size_t>(
+                {taille / octets_min_par_tranche, nb_max_tranches, std::max(1u, std::thread::hardware_concurrency())});
+            const std::size_t nb_tranches = std::max<std::size_t>(nb_fils, 1);
+            bilans_.resize(nb_tranches);
+            for (std::size_t t = 0; t < nb_tranches; ++t) {
+                bilans_[t].debut = nb_ * t / nb_tranches;
+                bilans_[t].fin = nb_ * (t + 1) / nb_tranches;
+            }
+            fils_.reserve(nb_fils);
+            try {
+                for (std::size_t t = 0; t < nb_fils; ++t)
+                    fils_.emplace_back([this, t] { lire_tranche(*fichier_, octets_.get(), bilans_[t]); });
+            } catch (const std::system_error&) {
+                // No thread to be had: terminer reads what no thread took.
+            }
+        } catch (...) {
+            erreur_ = std::current_exception();
+        }
+    }
+    // The threads hold this object's address.
+    Tlecture_enregistrements(const Tlecture_enregistrements&) = delete;
+    Tlecture_enregistrements& operator=(const Tlecture_enregistrements&) = delete;
+
+    // Waits for the reads, checks every folder number against the list, and
+    // hands the records to toutes_img. Raises the error of the file's first
+    // damaged record: each tranche stops at its first, and they are in file order.
+    void terminer(Ttoutes_img& toutes_img, int32_t nb_rep)
+    {
+        if (erreur_) std::rethrow_exception(erreur_);
+        for (std::size_t t = fils_.size(); t < bilans_.size(); ++t) lire_tranche(*fichier_, octets_.get(), bilans_[t]);
+        for (auto& fil : fils_) fil.join();
+        for (const Tbilan_tranche& bilan : bilans_) {
+            // Only a tranche whose extremes fall outside the list is gone over again.
+            if (bilan.numero_min < 0 || bilan.numero_max >= nb_rep)
+                for (std::size_t i = bilan.debut; i < bilan.arret; ++i)
+                    verifier_numero(octets_.get() + i * taille_enregistrement, i, nb_rep);
+            if (bilan.erreur) std::rethrow_exception(bilan.erreur);
+        }
+        toutes_img.adopter(std::move(octets_), static_cast<int32_t>(nb_));
+    }
+
+private:
+    std::optional<Tlecture_fichier> fichier_;
+    std::size_t nb_ = 0;
+    Toctets octets_;
+    std::vector<Tbilan_tranche> bilans_;
+    std::exception_ptr erreur_;
+    // Last: joined, when the folder list fails, before what they read into goes.
+    std::vector<std::jthread> fils_;
+};
+
+// The folder list's lines, by the rule of decouper_lignes for a list (a line
+// ends at CR, LF or CR LF; a last line without its end is kept), but found
+// with memchr: a list of twenty thousand folders is split three times sooner,
+// and it is what the caller of a reload waits for.
+std::vector<std::string> decouper_liste_repertoires(std::string_view contenu)
+{
+    const char* p = contenu.data();
+    const std::size_t n = contenu.size();
+    std::vector<std::string> lignes;
+    // Folder paths are seldom shorter: one allocation, rarely two.
+    lignes.reserve(n / 32 + 1);
+    std::size_t debut = 0;
+    while (debut < n) {
+        const void* lf = std::memchr(p + debut, '\n', n - debut);
+        const std::size_t fin_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
+        if (const void* cr = std::memchr(p + debut, '\r', fin_lf - debut)) {
+            const auto fin = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
+            lignes.emplace_back(p + debut, fin - debut);
+            debut = fin + 1;
+            if (debut < n && p[debut] == '\n') ++debut;
+        } else {
+            lignes.emplace_back(p + debut, fin_lf - debut);
+            debut = fin_lf + 1;
+        }
+    }
+    return lignes;
 }
 
 void remplir(Tindex_images& index, const std::string& dossier)
 {
-    index.repertoires.remplacer(decouper_lignes(lire_fichier(chemin_liste_repertoires(dossier)), fin_de_ligne::liste));
-    lire_enregistrements(index.toutes_img, chemin_fichier_index(dossier), index.repertoires.nb());
+    Tlecture_enregistrements enregistrements(chemin_fichier_index(dossier));
+    index.repertoires.remplacer(decouper_liste_repertoires(lire_fichier(chemin_liste_repertoires(dossier))));
+    enregistrements.terminer(index.toutes_img, index.repertoires.nb());
 }
 
 }  // namespace
@@ -139,9 +283,9 @@ void charger_index(Tindex_images& index, const std::string& dossier)
     } catch (const erreur_lumen&) {
         // A stored index that cannot be read back is not used, now or at the next start.
         index.vider();
-        // The read's own error is the one to show; a marker that stays only
-        // brings the same error at the next start.
-        (void)supprimer_fichier(chemin_marqueur(dossier));
+        // The load's own error is the one to report; a marker that cannot be
+        // deleted only makes the next start try this load again.
+        static_cast<void>(supprimer_fichier(chemin_marqueur(dossier)));
         throw;
     }
 }

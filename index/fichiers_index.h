@@ -30,7 +30,9 @@ void supprimer_marqueur(const std::string& dossier);
 // Writes the folder list and the records, then creates the marker. With no
 // image it only deletes the marker and leaves older files as they are.
 void enregistrer_index(const Tindex_images& index, const std::string& dossier);
-// Replaces index with the stored one. A file that cannot be read or that is
-// damaged leaves index empty, deletes the marker (so that the next start
-// builds again) and raises erreur_es.
+// Replaces index with the stored one, copied into memory the index owns:
+// what another program does to the files afterwards changes nothing in it.
+// A file that cannot be read or that is damaged (one changed while it is
+// read included) leaves index empty, deletes the marker (so that the next
+// start builds again) and raises erreur_es.
 void charger_index(Tindex_images& index, const std::string& dossier);

@@ -1,10 +1,15 @@
 #include "index/toutes_img.h"
 
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 
 std::string_view Ttoutes_img::nom_fic(int32_t k) const
 {
+    if (!contient(k)) return {};
     if (enregistrements_) return nom_fic_enregistrement(enregistrement(k));
     const std::size_t i = static_cast<std::size_t>(k);
     const std::size_t fin = i + 1 < debuts_.size() ? debuts_[i + 1] : noms_.size();
@@ -18,22 +23,29 @@ void Ttoutes_img::reserver(std::size_t n, std::size_t octets_noms)
     noms_.reserve(octets_noms);
 }
 
-void Ttoutes_img::adopter(std::shared_ptr<const Tprojection_fichier> fichier)
+void Ttoutes_img::adopter(Toctets enregistrements, int32_t nb)
 {
     vider();
-    nb_enregistrements_ = static_cast<int32_t>(fichier->taille() / taille_enregistrement);
-    if (nb_enregistrements_ == 0) return;
-    enregistrements_ = fichier->octets();
-    fichier_ = std::move(fichier);
-    capacite_ = (nb_enregistrements_ / 1000 + 1) * 1000LL;
+    if (nb <= 0) return;
+    enregistrements_ = std::move(enregistrements);
+    nb_enregistrements_ = nb;
+    capacite_ = (nb / 1000 + 1) * 1000LL;
+}
+
+void Ttoutes_img::adopter(std::shared_ptr<const Tprojection_fichier> fichier)
+{
+    const std::size_t nb = std::min(fichier->taille() / taille_enregistrement,
+                                    static_cast<std::size_t>(std::numeric_limits<int32_t>::max()));
+    Toctets copie = octets_a_remplir(nb * taille_enregistrement);
+    std::memcpy(copie.get(), fichier->octets(), nb * taille_enregistrement);
+    adopter(std::move(copie), static_cast<int32_t>(nb));
 }
 
 void Ttoutes_img::materialiser()
 {
-    const auto fichier = std::move(fichier_);
-    const unsigned char* e = enregistrements_;
+    const auto enregistrements = std::move(enregistrements_);
+    const unsigned char* e = enregistrements.get();
     const int32_t nb = nb_enregistrements_;
-    enregistrements_ = nullptr;
     nb_enregistrements_ = 0;
     capacite_ = 0;
     reserver(static_cast<std::size_t>(nb), static_cast<std::size_t>(nb) * 16);
@@ -43,8 +55,7 @@ void Ttoutes_img::materialiser()
 
 void Ttoutes_img::vider()
 {
-    fichier_.reset();
-    enregistrements_ = nullptr;
+    enregistrements_.reset();
     nb_enregistrements_ = 0;
     numeros_ = {};
     debuts_ = {};
@@ -80,5 +91,7 @@ void Trepertoires_index::vider()
 
 std::string Tindex_images::chemin_image(int32_t k) const
 {
-    return joindre(repertoires[toutes_img.numero_rep(k)], toutes_img.nom_fic(k));
+    const int32_t p = toutes_img.numero_rep(k);
+    if (!repertoires.contient(p)) return {};
+    return joindre(repertoires[p], toutes_img.nom_fic(k));
 }

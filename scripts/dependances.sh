@@ -17,7 +17,7 @@ paquets=(
 )
 # Only bench/ uses these.
 paquets_banc=(
-  libbenchmark-dev hyperfine time python3 libjpeg-turbo-progs
+  libbenchmark-dev time python3 libjpeg-turbo-progs
 )
 
 case "${1:-}" in

@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
 
 #include "commun/dossier_temporaire.h"
 #include "index/fichiers_index.h"
@@ -31,6 +34,23 @@ Tindex_images index_de_2500()
         index.toutes_img.ajouter(p, k == 7 ? nom_95 : "IMG_" + std::to_string(k) + ".JPG");
     }
     return index;
+}
+
+std::string fois(const std::string& octets, int n)
+{
+    std::string r;
+    r.reserve(octets.size() * static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) r += octets;
+    return r;
+}
+
+// Bytes written over part of a file, which keeps its size and its identity:
+// what another program editing it in place does.
+void reecrire_sur_place(const std::string& chemin, std::size_t position, const std::string& octets)
+{
+    std::fstream f(chemin, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(static_cast<std::streamoff>(position));
+    f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
 }
 
 }  // namespace
@@ -104,6 +124,24 @@ TEST(charger_index, fichier_vide_et_derniere_ligne_sans_fin)
     EXPECT_TRUE(marqueur_existe(d.chemin()));
 }
 
+// The folder list is split as any list the program reads.
+TEST(charger_index, liste_des_dossiers_coupee_comme_toute_liste)
+{
+    std::string mille;
+    for (int p = 0; p < 1000; ++p) mille += "/photos/" + std::to_string(p) + (p % 3 == 0 ? "\n" : "\r\n");
+    const std::string contenus[] = {
+        "", "/a", "/a\r\n", "/a\n/b", "/a\r/b\r\n/c", "/a\r\r\n/b", "\n\n", "\r\n\r\n/a", "/a\n\r/b", "/No\xEBl\r\n/\xE9t\xE9", mille,
+    };
+    for (const std::string& contenu : contenus) {
+        Tdossier_temporaire d;
+        ecrire_fichier(chemin_liste_repertoires(d.chemin()), contenu);
+        ecrire_fichier(chemin_fichier_index(d.chemin()), "");
+        Tindex_images index;
+        charger_index(index, d.chemin());
+        EXPECT_EQ(index.repertoires.items(), decouper_lignes(contenu, fin_de_ligne::liste)) << contenu;
+    }
+}
+
 TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
 {
     struct Cas {
@@ -126,6 +164,20 @@ TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
         {"liste vide", "", bon,
          "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire 0, la liste en compte 0"},
         {"liste absente", std::nullopt, bon, "Erreur E/S " + std::to_string(ENOENT)},
+        {"dossier au plus loin", "/a\r\n/b\r\n", enregistrement(std::numeric_limits<int32_t>::max(), "a.jpg"),
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire 2147483647, la liste en compte 2"},
+        // A large file is read in pieces, some at once: the damage is found
+        // wherever it lies, and the first damaged record is the one told.
+        {"dossier hors liste loin dans le fichier", "/a\r\n/b\r\n", fois(bon, 60000) + enregistrement(2, "b.jpg") + bon,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 60000 d\xE9signe le r\xE9pertoire 2, la liste en compte 2"},
+        {"deux enregistrements abîmés loin l'un de l'autre", "/a\r\n/b\r\n",
+         fois(bon, 100) + longueur_81 + fois(bon, 60000) + enregistrement(9, "b.jpg"),
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 100 a un nom de 81 caract\xE8res"},
+        {"dossier hors liste puis nom trop long loin après", "/a\r\n/b\r\n",
+         fois(bon, 29990) + enregistrement(3, "b.jpg") + fois(bon, 30000) + longueur_81,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 29990 d\xE9signe le r\xE9pertoire 3, la liste en compte 2"},
+        {"dossier hors liste puis nom trop long", "/a\r\n/b\r\n", enregistrement(3, "b.jpg") + longueur_81,
+         "Fichier toutes_img._nf endommag\xE9 : l'enregistrement 0 d\xE9signe le r\xE9pertoire 3, la liste en compte 2"},
     };
     for (const Cas& c : cas) {
         Tdossier_temporaire d;
@@ -143,6 +195,43 @@ TEST(charger_index, fichiers_abimes_erreur_marqueur_supprime_index_vide)
         EXPECT_EQ(index.toutes_img.nb_img(), 0) << c.quoi;
         EXPECT_EQ(index.toutes_img.capacite(), 0) << c.quoi;
         EXPECT_EQ(index.repertoires.nb(), 0) << c.quoi;
+    }
+}
+
+// Another program damages the stored index while the show runs: in place,
+// the file keeping its identity, or by putting another file in its place.
+// The index keeps what it read at the reload.
+TEST(charger_index, fichier_abime_apres_le_chargement_sans_effet_sur_l_index)
+{
+    struct Cas {
+        const char* quoi;
+        std::function<void(const std::string& chemin)> abimer;
+    };
+    const Cas cas[] = {
+        {"tronqué à rien", [](const std::string& c) { fs::resize_file(c, 0); }},
+        {"tronqué au milieu d'un enregistrement", [](const std::string& c) { fs::resize_file(c, 1000 * 88 + 40); }},
+        {"dossier réécrit hors liste", [](const std::string& c) { reecrire_sur_place(c, 258 * 88, "\xFF\xFF\xFF\x7F"); }},
+        {"dossier réécrit négatif", [](const std::string& c) { reecrire_sur_place(c, 2499 * 88, "\xFF\xFF\xFF\xFF"); }},
+        {"longueur réécrite", [](const std::string& c) { reecrire_sur_place(c, 7 * 88 + 4, "\xFF"); }},
+        {"nom réécrit", [](const std::string& c) { reecrire_sur_place(c, 5, std::string(80, 'z')); }},
+        {"remplacé", [](const std::string& c) {
+             fs::remove(c);
+             std::ofstream(c, std::ios::binary) << std::string(88, 'x');
+         }},
+    };
+    const Tindex_images index = index_de_2500();
+    std::vector<std::string> chemins;
+    for (int32_t k = 0; k < index.toutes_img.nb_img(); ++k) chemins.push_back(index.chemin_image(k));
+    for (const Cas& c : cas) {
+        Tdossier_temporaire d;
+        enregistrer_index(index, d.chemin());
+        Tindex_images relu;
+        charger_index(relu, d.chemin());
+        c.abimer(chemin_fichier_index(d.chemin()));
+
+        ASSERT_EQ(relu.toutes_img.nb_img(), 2500) << c.quoi;
+        for (int32_t k = 0; k < 2500; ++k) ASSERT_EQ(relu.chemin_image(k), chemins[static_cast<std::size_t>(k)]) << c.quoi << " " << k;
+        EXPECT_EQ(relu.toutes_img.nom_fic(7), nom_95.substr(0, 80)) << c.quoi;
     }
 }
 
