@@ -32,15 +32,6 @@ void Ttoutes_img::adopter(Toctets enregistrements, int32_t nb)
     capacite_ = (nb / 1000 + 1) * 1000LL;
 }
 
-void Ttoutes_img::adopter(std::shared_ptr<const Tprojection_fichier> fichier)
-{
-    const std::size_t nb = std::min(fichier->taille() / taille_enregistrement,
-                                    static_cast<std::size_t>(std::numeric_limits<int32_t>::max()));
-    Toctets copie = octets_a_remplir(nb * taille_enregistrement);
-    std::memcpy(copie.get(), fichier->octets(), nb * taille_enregistrement);
-    adopter(std::move(copie), static_cast<int32_t>(nb));
-}
-
 void Ttoutes_img::materialiser()
 {
     const auto enregistrements = std::move(enregistrements_);

@@ -11,7 +11,6 @@
 #include "index/enregistrement_img.h"
 #include "platform/memoire.h"
 
-class Tprojection_fichier;
 
 class Ttoutes_img {
 public:
@@ -51,9 +50,6 @@ public:
     // caller has read and checked: the index owns them and reads its images
     // from them, so that a reload copies the file once and builds nothing.
     void adopter(Toctets enregistrements, int32_t nb);
-    // Copies the records of a mapped index file: once this returns, the index
-    // holds nothing of the mapping, and what happens to the file is no concern of it.
-    void adopter(std::shared_ptr<const Tprojection_fichier> fichier);
     // Empty, capacity 0.
     void vider();
 

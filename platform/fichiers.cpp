@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -207,37 +206,6 @@ std::string lire_fichier(const std::string& chemin)
 std::vector<std::string> lire_lignes(const std::string& chemin, fin_de_ligne regle)
 {
     return decouper_lignes(lire_fichier(chemin), regle);
-}
-
-// --- mapped files ---------------------------------------------------------------
-
-Tprojection_fichier::Tprojection_fichier(const std::string& chemin)
-{
-    const int fd = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw erreur_es(errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int code = errno;
-        ::close(fd);
-        throw erreur_es(code);
-    }
-    taille_ = static_cast<std::size_t>(st.st_size);
-    if (taille_ > 0) {
-        // Populated at once: one pass over the pages instead of a fault per page.
-        void* p = ::mmap(nullptr, taille_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p == MAP_FAILED) {
-            const int code = errno;
-            ::close(fd);
-            throw erreur_es(code);
-        }
-        octets_ = static_cast<const unsigned char*>(p);
-    }
-    ::close(fd);
-}
-
-Tprojection_fichier::~Tprojection_fichier()
-{
-    if (octets_) ::munmap(const_cast<unsigned char*>(octets_), taille_);
 }
 
 // --- atomic writes -------------------------------------------------------------

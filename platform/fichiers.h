@@ -82,22 +82,6 @@ std::vector<std::string> decouper_lignes(std::string_view contenu, fin_de_ligne 
 std::string lire_fichier(const std::string& chemin);
 std::vector<std::string> lire_lignes(const std::string& chemin, fin_de_ligne regle);
 
-// A whole file mapped read-only into memory: a file of tens of megabytes read
-// once costs neither a copy nor a buffer of its size.
-class Tprojection_fichier {
-public:
-    explicit Tprojection_fichier(const std::string& chemin);  // raises erreur_es
-    ~Tprojection_fichier();
-    Tprojection_fichier(const Tprojection_fichier&) = delete;
-    Tprojection_fichier& operator=(const Tprojection_fichier&) = delete;
-    const unsigned char* octets() const { return octets_; }
-    std::size_t taille() const { return taille_; }
-
-private:
-    const unsigned char* octets_ = nullptr;
-    std::size_t taille_ = 0;
-};
-
 // Writes a file whole: into a temporary file beside it, then renamed over it,
 // so that a crash or a full disk never leaves half a file.
 class Tecriture_atomique {
