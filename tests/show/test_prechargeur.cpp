@@ -87,6 +87,16 @@ std::shared_ptr<const Timage_preparee> sans_fin(Trendez_vous& r, const Tannulati
     return image_de_largeur(-1);
 }
 
+// "longue" the first time never ends unless called off; everything else, and
+// "longue" again, is prepared by p.
+Tpreparation longue_sans_fin_puis(Trendez_vous& r, Tpreparation_comptee& p)
+{
+    return [&r, &p](const Tdemande_image& d, const Tannulation& annulation) {
+        if (d.chemin == "longue" && !r.lire(&Trendez_vous::commencee)) return sans_fin(r, annulation);
+        return p(d);
+    };
+}
+
 }  // namespace
 
 TEST(annulation, demande_reprise_et_vue)
@@ -202,10 +212,7 @@ TEST(prechargeur, une_autre_demande_arrete_la_preparation_en_cours)
 {
     Trendez_vous r;
     Tpreparation_comptee p;
-    Tprechargeur prechargeur([&](const Tdemande_image& d, const Tannulation& annulation) {
-        if (d.chemin == "longue" && !r.lire(&Trendez_vous::commencee)) return sans_fin(r, annulation);
-        return p(d);
-    });
+    Tprechargeur prechargeur(longue_sans_fin_puis(r, p));
     prechargeur.precharger(demande("longue"));
     ASSERT_TRUE(r.attendre(&Trendez_vous::commencee));
     // Without the call-off, this waits for ever.
@@ -219,10 +226,7 @@ TEST(prechargeur, ce_qui_a_ete_arrete_n_est_jamais_donne)
     // picture it gave is dropped and the picture made again.
     Trendez_vous r;
     Tpreparation_comptee p;
-    Tprechargeur prechargeur([&](const Tdemande_image& d, const Tannulation& annulation) {
-        if (d.chemin == "longue" && !r.lire(&Trendez_vous::commencee)) return sans_fin(r, annulation);
-        return p(d);
-    });
+    Tprechargeur prechargeur(longue_sans_fin_puis(r, p));
     prechargeur.precharger(demande("longue"));
     ASSERT_TRUE(r.attendre(&Trendez_vous::commencee));
     prechargeur.precharger(demande("autre"));
@@ -257,10 +261,7 @@ TEST(prechargeur, l_attente_abandonnee_rend_vide_et_arrete_la_preparation)
 {
     Trendez_vous r;
     Tpreparation_comptee p;
-    Tprechargeur prechargeur([&](const Tdemande_image& d, const Tannulation& annulation) {
-        if (d.chemin == "longue" && !r.lire(&Trendez_vous::commencee)) return sans_fin(r, annulation);
-        return p(d);
-    });
+    Tprechargeur prechargeur(longue_sans_fin_puis(r, p));
     // Once it is being made, a key asks for something else: the window no longer wants it.
     EXPECT_FALSE(prechargeur.obtenir(demande("longue"), [&] { return !r.lire(&Trendez_vous::commencee); }));
     EXPECT_TRUE(r.attendre(&Trendez_vous::vu_annuler));
