@@ -300,16 +300,6 @@ Tjpeg_decode decoder(const std::string& chemin, const Tconsigne& consigne)
 
 }  // namespace
 
-Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min,
-                          const Tannulation* annulation)
-{
-    Tconsigne consigne;
-    consigne.annulation = annulation;
-    consigne.largeur_min = largeur_min;
-    consigne.hauteur_min = hauteur_min;
-    return decoder(chemin, consigne);
-}
-
 Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin, const Tannulation* annulation)
 {
     Tconsigne consigne;

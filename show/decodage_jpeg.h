@@ -16,18 +16,15 @@ struct Tjpeg_decode {
     int32_t hauteur_pleine = 0;
     int echelle_huitiemes = 8;   // the scale decoded, M/8
 };
-// Decodes at the smallest of 1/8, 1/4, 1/2, 1 whose upright width is at least
-// largeur_min and height at least hauteur_min (0, 0: the smallest scale).
+// Decodes at the smallest of 1/8, 1/4, 1/2, 1 whose upright width and height
+// are at least what besoin asks, told the picture's upright full size once the
+// header is read (0, 0: the smallest scale), so that the file is opened once.
 // A file that cannot be opened or decoded gives an empty image (and the rest of
 // the result at its defaults); damaged data that the decoder gets past, a file
 // cut in the middle of its pixels for one, still gives the picture.
 // A decode called off through annulation (looked at between bands of rows and
 // while the scans of a progressive file are read) stops there and gives an
 // empty image too.
-[[nodiscard]] Tjpeg_decode decoder_jpeg(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min,
-                                        const Tannulation* annulation = nullptr);
-// The same, the size needed told by besoin from the picture's upright full
-// size, once the header is read: the file is opened once.
 using Tbesoin_jpeg = std::function<std::pair<int32_t, int32_t>(int32_t largeur, int32_t hauteur)>;
 [[nodiscard]] Tjpeg_decode decoder_jpeg(const std::string& chemin, const Tbesoin_jpeg& besoin,
                                         const Tannulation* annulation = nullptr);

@@ -22,6 +22,12 @@ std::string fixture(const std::string& forme, int orientation)
     return dossier_orientations + forme + "_" + std::to_string(orientation) + ".jpg";
 }
 
+// A decode asked for a fixed least size, whatever the picture's own.
+Tjpeg_decode decoder_au_moins(const std::string& chemin, int32_t largeur_min, int32_t hauteur_min)
+{
+    return decoder_jpeg(chemin, [=](int32_t, int32_t) { return std::pair{largeur_min, hauteur_min}; });
+}
+
 int canal(uint32_t p, int c) { return static_cast<int>((p >> (8 * c)) & 0xFF); }
 
 // Mean absolute difference per channel; 255 when the sizes differ.
@@ -64,8 +70,8 @@ class fichier_d_appareil : public testing::TestWithParam<Tcas_camera> {};
 TEST_P(fichier_d_appareil, sort_droit)
 {
     const Tcas_camera& c = GetParam();
-    const Tjpeg_decode droit = decoder_jpeg(fixture(c.forme, 1), 0, 0);
-    const Tjpeg_decode lu = decoder_jpeg(fixture(c.forme, c.orientation), 0, 0);
+    const Tjpeg_decode droit = decoder_au_moins(fixture(c.forme, 1), 0, 0);
+    const Tjpeg_decode lu = decoder_au_moins(fixture(c.forme, c.orientation), 0, 0);
     ASSERT_FALSE(droit.image.vide());
     const bool paysage = c.forme == "Landscape";
     EXPECT_EQ(lu.largeur_pleine, paysage ? 1800 : 1200);
@@ -114,7 +120,7 @@ class echelle : public testing::TestWithParam<Tcas_echelle> {};
 TEST_P(echelle, la_plus_petite_qui_suffit)
 {
     const Tcas_echelle& c = GetParam();
-    const Tjpeg_decode d = decoder_jpeg(fixture("Landscape", c.orientation), c.largeur_min, c.hauteur_min);
+    const Tjpeg_decode d = decoder_au_moins(fixture("Landscape", c.orientation), c.largeur_min, c.hauteur_min);
     EXPECT_EQ(d.echelle_huitiemes, c.echelle);
     EXPECT_EQ(d.image.largeur, c.largeur);
     EXPECT_EQ(d.image.hauteur, c.hauteur);
@@ -238,7 +244,7 @@ TEST(decoder_jpeg, cmjn_d_adobe_en_couleurs_approchees)
     };
     Tdossier_temporaire dossier;
     dossier.fichier("cmjn.jpg", compresser(16, 8, JCS_CMYK, 4, adobe));
-    const Tjpeg_decode d = decoder_jpeg(dossier / "cmjn.jpg", 16, 8);
+    const Tjpeg_decode d = decoder_au_moins(dossier / "cmjn.jpg", 16, 8);
     ASSERT_EQ(d.image.largeur, 16);
     EXPECT_TRUE(proche(d.image.pixel(2, 4), 0xFFFF0000, 8)) << std::hex << d.image.pixel(2, 4);
     EXPECT_TRUE(proche(d.image.pixel(13, 4), 0xFF0000FF, 8)) << std::hex << d.image.pixel(13, 4);
@@ -252,7 +258,7 @@ TEST(decoder_jpeg, orientation_dans_le_second_app1)
     Tdossier_temporaire dossier;
     dossier.fichier("t.jpg", compresser(32, 16, JCS_RGB, 3, [](int x, int, int k) { return rouge_puis_bleu(32, x, k); },
                                         {{JPEG_APP0 + 1, xmp}, {JPEG_APP0 + 1, exif_6}}));
-    const Tjpeg_decode d = decoder_jpeg(dossier / "t.jpg", 16, 32);
+    const Tjpeg_decode d = decoder_au_moins(dossier / "t.jpg", 16, 32);
     ASSERT_EQ(d.image.largeur, 16);
     ASSERT_EQ(d.image.hauteur, 32);
     // A quarter turn clockwise: the left (red) half is now on top.
@@ -295,15 +301,15 @@ TEST(decoder_jpeg, fichier_illisible_image_vide)
     };
     for (const auto& [nom, octets] : fichiers) {
         dossier.fichier(nom, octets);
-        const Tjpeg_decode d = decoder_jpeg(dossier / nom, 0, 0);
+        const Tjpeg_decode d = decoder_au_moins(dossier / nom, 0, 0);
         EXPECT_TRUE(d.image.vide()) << nom;
         EXPECT_TRUE(d.image.pixels.empty()) << nom;
         EXPECT_EQ(d.largeur_pleine, 0) << nom;
     }
     dossier.arbre({"dossier.jpg/"});
-    EXPECT_TRUE(decoder_jpeg(dossier / "dossier.jpg", 0, 0).image.vide());
-    EXPECT_TRUE(decoder_jpeg(dossier / "absent.jpg", 0, 0).image.vide());
-    EXPECT_TRUE(decoder_jpeg(dossier_orientations + "LICENSE", 0, 0).image.vide());
+    EXPECT_TRUE(decoder_au_moins(dossier / "dossier.jpg", 0, 0).image.vide());
+    EXPECT_TRUE(decoder_au_moins(dossier / "absent.jpg", 0, 0).image.vide());
+    EXPECT_TRUE(decoder_au_moins(dossier_orientations + "LICENSE", 0, 0).image.vide());
 }
 
 // A file cut in the middle of its pixels still decodes: what is there is the
@@ -313,8 +319,8 @@ TEST(decoder_jpeg, fichier_coupe_dans_les_pixels_garde_le_debut)
     const std::string entier = lire_fixture(fixture("Landscape", 1));
     Tdossier_temporaire dossier;
     dossier.fichier("coupe.jpg", entier.substr(0, entier.size() / 2));
-    const Tjpeg_decode complet = decoder_jpeg(fixture("Landscape", 1), 0, 0);
-    const Tjpeg_decode coupe = decoder_jpeg(dossier / "coupe.jpg", 0, 0);
+    const Tjpeg_decode complet = decoder_au_moins(fixture("Landscape", 1), 0, 0);
+    const Tjpeg_decode coupe = decoder_au_moins(dossier / "coupe.jpg", 0, 0);
     ASSERT_EQ(coupe.image.largeur, complet.image.largeur);
     ASSERT_EQ(coupe.image.hauteur, complet.image.hauteur);
     for (int32_t x = 0; x < complet.image.largeur; ++x) EXPECT_EQ(coupe.image.pixel(x, 0), complet.image.pixel(x, 0));
