@@ -89,6 +89,6 @@ void Tpanneau_options::ButtonValidationDelaiClick()
     // A text that is no number stops here, before anything is changed.
     const int32_t secondes = convertir_entier(cp1252_depuis_qt(Edit1->text()));
     // Without a screen saver to tell, the program ends all the same.
-    definir_delai_ecran_de_veille(secondes);
+    (void)definir_delai_ecran_de_veille(secondes);
     hote_.terminer(1);
 }

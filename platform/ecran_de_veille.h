@@ -8,4 +8,4 @@ struct Tetat_ecran_de_veille {
 
 Tetat_ecran_de_veille lire_ecran_de_veille();
 // False when the platform has no screen saver to tell.
-bool definir_delai_ecran_de_veille(int secondes);
+[[nodiscard]] bool definir_delai_ecran_de_veille(int secondes);
