@@ -104,7 +104,7 @@ public:
     void aPanel_sauve_param_et_BD0_et_quitterClick();
     void Panel_continuer_clik();
     void Button_quitClick();
-    void centrer_souris();
+    void centrer_souris() override;
 
     // --- Thote_options
     int largeur_ecran() const override { return largeur_ecran_; }
@@ -114,6 +114,10 @@ public:
     void action_reinit() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
     void enregistrer_parametres() override;
     void terminer(int code) override;
+    std::string image_courante() const override { return moteur.img_crt; }
+    int32_t derniere_touche() const override { return moteur.derniere_touche; }
+    void relacher_touche(int code) override { FormKeyUp(code); }
+    Ttemps& temps() override { return temps_; }
 
     // --- Tvue_diaporama
     void ecrire(Tlegende_diapo legende, const std::string& texte) override;

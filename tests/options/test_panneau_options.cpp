@@ -21,6 +21,7 @@
 #include "options/panneau_options.h"
 #include "platform/ecran_de_veille.h"
 #include "platform/erreurs.h"
+#include "platform/temps.h"
 #include "settings/table_reglages.h"
 
 namespace {
@@ -37,7 +38,17 @@ public:
     void action_reinit() override { ++actions_reinit; }
     void enregistrer_parametres() override { ++enregistrements; }
     void terminer(int code) override { fins.push_back(code); }
+    std::string image_courante() const override { return image; }
+    int32_t derniere_touche() const override { return touche; }
+    void centrer_souris() override { ++centrages; }
+    void relacher_touche(int code) override { touches.push_back(code); }
+    Ttemps& temps() override { return horloge; }
 
+    std::string image;
+    int32_t touche = 0;
+    int centrages = 0;
+    std::vector<int> touches;
+    Ttemps_virtuel horloge;
     bool param_modifies = false;
     bool reinit_a_la_sortie = false;
     int actions_reinit = 0;
