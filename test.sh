@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test, in three builds:
 #   build/       every test (core, window, scripts);
 #   build-asan/  the core and window tests under AddressSanitizer and UBSan;
-#   build-tsan/  the preparation worker's and the show engine's tests under ThreadSanitizer.
+#   build-tsan/  the tests of what runs on threads (the preparation worker, the
+#                show engine, the index reload) under ThreadSanitizer.
 # Without a display the window tests run on Xvfb.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")" && pwd)"
@@ -37,7 +38,7 @@ LSAN_OPTIONS="suppressions=$racine/tests/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest_ecran --test-dir "$racine/build-asan" --output-on-failure -j"$jobs" -L 'unit|fenetre'
 
-echo "== build-tsan/: the worker's tests and the engine's under ThreadSanitizer" >&2
+echo "== build-tsan/: the threads' tests under ThreadSanitizer" >&2
 cmake -S "$racine" -B "$racine/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DLUMEN_TSAN=ON -DLUMEN_COEUR_SEUL=ON >/dev/null
 cmake --build "$racine/build-tsan" -j"$jobs"
 # gcc 12's ThreadSanitizer refuses the memory layout of kernels with more address
@@ -46,4 +47,4 @@ sans_alea=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then sans_alea=(setarch "$(uname -m)" -R); fi
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   "${sans_alea[@]}" ctest --test-dir "$racine/build-tsan" --output-on-failure -j"$jobs" --no-tests=error \
-  -L unit -R '^(prechargeur|annulation|moteur_diaporama)\.|^decoder_jpeg/annulation\.'
+  -L unit -R '^(prechargeur|annulation|moteur_diaporama|charger_index)\.|^decoder_jpeg/annulation\.'
