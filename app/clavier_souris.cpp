@@ -44,6 +44,24 @@ void Tdiapo::touche_relachee(int touche)
 {
     // Keys typed into a field never act on the show, Escape included.
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) return;
+    // A key that starts something, while the show runs, is taken in its turn
+    // once the run going on has ended (at its next event round); so is any
+    // key behind it, so that each keeps its order and its own run. Escape and
+    // Q end everything at once.
+    const bool quitte = touche == touche::echap || touche == touche::q;
+    const bool demarre = touche == touche::espace || touche == touche::gauche || touche == touche::droite ||
+                         touche == touche::f3;
+    if (!quitte && moteur.en_cours() && (demarre || moteur.actions_differees())) {
+        moteur.differer([this, touche] { appliquer_touche(touche); });
+        return;
+    }
+    appliquer_touche(touche);
+    // Served here when no run is going on.
+    moteur.executer();
+}
+
+void Tdiapo::appliquer_touche(int touche)
+{
     // The stop request first: a run that goes on (a zoom, a wait) sees it.
     moteur.arret = true;
     moteur.derniere_touche = touche;
@@ -51,9 +69,6 @@ void Tdiapo::touche_relachee(int touche)
     if (touche == touche::f3) return;  // the whole-folder slideshow comes with the viewer
     if (moteur.derniere_touche == touche::espace) action_espace();
     if (moteur.derniere_touche == touche::gauche || moteur.derniere_touche == touche::droite) moteur.demander_boucle();
-    // The run going on, if any, ends at its next event round and serves the
-    // request; else it is served here.
-    moteur.executer();
 }
 
 void Tdiapo::action_espace()

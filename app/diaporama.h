@@ -143,8 +143,10 @@ protected:
 private:
     // What Space does; the key's own handler catches its errors.
     void action_espace();
-    // FormKeyUp without its error edge.
+    // FormKeyUp without its error edge; appliquer_touche is what the key
+    // does, now or in its turn.
     void touche_relachee(int touche);
+    void appliquer_touche(int touche);
     void creer_controles();
     void couleur_fenetre(const QColor& couleur);
     void remplir_liste_rep();

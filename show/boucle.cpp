@@ -32,7 +32,9 @@ void Tmoteur_diaporama::boucle_diaporama()
         return;
     }
     vue_.cacher_message();
-    while (!arret && !interrompue()) {
+    // The first pass is always made: a key taken in its turn behind others
+    // still draws its image, or steps through the history, before the next.
+    for (bool premiere = true; !fin_ && !arret && (premiere || !interrompue()); premiere = false) {
         passe_oisive_ = true;
         if (mode_tirage == 1)
             passe_tirage(course);

@@ -38,10 +38,23 @@ void Tmoteur_diaporama::executer(const std::function<void()>& prelude)
             m.en_cours_ = false;
             // What was asked before an error is not served after it.
             m.demande_.reset();
+            m.differees_.clear();
         }
     } garde{*this};
     if (prelude) prelude();
-    while (demande_ && !fin_) {
+    while (!fin_) {
+        // An action waiting (a key) is taken first; the run it asks for comes
+        // before the next action is taken.
+        if (!differees_.empty()) {
+            const auto action = std::move(differees_.front());
+            differees_.pop_front();
+            action();
+            if (fin_) break;
+        }
+        if (!demande_) {
+            if (differees_.empty()) break;
+            continue;
+        }
         const Tdemande demande = *demande_;
         demande_.reset();
         if (demande == Tdemande::rejeu_puis_boucle) {

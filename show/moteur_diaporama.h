@@ -9,6 +9,7 @@
 // and the engine starts the new one itself, so the stack stays as deep after
 // a million keys as after one.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,13 @@ public:
     // by the call that started it. An error ends every run, drops what was
     // asked and is raised to the caller.
     void executer(const std::function<void()>& prelude = {});
+    // Whether executer is running (a run, or the start-up).
+    bool en_cours() const { return en_cours_; }
+    // An action for the running executer to take in its turn, between runs:
+    // the run going on ends at its next event round. Keys pressed faster than
+    // the show handles them each keep their own run, in order.
+    void differer(std::function<void()> action) { differees_.push_back(std::move(action)); }
+    bool actions_differees() const { return !differees_.empty(); }
     // The program ends: every run winds down, nothing starts any more.
     void terminer() { fin_ = true; }
     bool termine() const { return fin_; }
@@ -82,8 +90,8 @@ private:
     enum class Tdemande { boucle, rejeu_puis_boucle };
     struct Tcourse;
 
-    // The run is to end: the program ends or another run is asked for.
-    bool interrompue() const { return fin_ || demande_.has_value(); }
+    // The run is to end: the program ends, or another run or an action waits.
+    bool interrompue() const { return fin_ || demande_.has_value() || !differees_.empty(); }
     void passe_tirage(Tcourse& course);
     void passe_navigation();
     // The display steps shared by the drawing and the browsing pass;
@@ -100,6 +108,7 @@ private:
     std::shared_ptr<const Timage_preparee> image_;
     Tdemande_image demande_image_;  // what image_ was prepared for
     std::optional<Tdemande> demande_;
+    std::deque<std::function<void()>> differees_;
     bool en_cours_ = false;
     bool fin_ = false;
     bool passe_oisive_ = false;  // the current pass has shown nothing yet

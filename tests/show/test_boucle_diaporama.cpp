@@ -339,6 +339,35 @@ private slots:
         QCOMPARE(b.tonalites.size(), d.moteur.liste_passee.size() + 1);
     }
 
+    void des_touches_d_un_meme_tour_gardent_chacune_leur_course()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg", "photos/p3.jpg", "photos/p4.jpg"})
+            b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 4\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n",
+                 "photos/p0.jpg");
+        Tdiapo& d = b.creer();
+        // Three arrows handled in one event round, during the first image's wait:
+        // each draws its image, as when they come one by one.
+        b.temps.planifier(500, [&] {
+            for (int k = 0; k < 3; ++k) d.FormKeyUp(39);
+        });
+        b.pause_dans(700);
+        d.demarrer();
+        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(5));
+        QCOMPARE(d.moteur.idx_passee, 4);
+        QCOMPARE(d.panneau->Edit_indice_non_aleatoire->text(), QStringLiteral("3"));
+        QCOMPARE(positions(b).back(), 3);
+        // Browsing: a Left, then two more in one round, step back three entries.
+        b.touche(32);
+        b.temps.planifier(b.temps.maintenant_ms() + 10, [&] {
+            d.FormKeyUp(37);
+            d.FormKeyUp(37);
+        });
+        b.touche(37, 500);
+        QCOMPARE(d.moteur.idx_passee, 1);
+    }
+
     void cent_mille_touches_sans_que_la_pile_grandisse()
     {
         Tbanc b;
