@@ -132,6 +132,7 @@ public:
     void couleur(Tcouleur_fenetre couleur) override;
     void definir_image(std::shared_ptr<const Timage_preparee> image) override;
     void placer_image(const Tcadre& cadre) override;
+    Tcadre cadre_image() const override;
     void peindre() override;
     void image_montree(const std::string& chemin) override;
     void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) override;

@@ -109,6 +109,12 @@ void Tdiapo::placer_image(const Tcadre& cadre)
     Image2->setGeometry(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
 }
 
+Tcadre Tdiapo::cadre_image() const
+{
+    const QRect g = Image2->geometry();
+    return {g.x(), g.y(), g.width(), g.height()};
+}
+
 void Tdiapo::peindre()
 {
     repaint();

@@ -16,8 +16,13 @@ void Tmoteur_diaporama::attendre(int32_t duree_ms)
 
 void Tmoteur_diaporama::afficher_image(const std::string& chemin)
 {
-    // With the options panel open the picture keeps the frame of the last one.
-    if (vue_.panneau_ouvert() && !rejeu_historique) return;
+    // With the options panel open the picture goes into the frame of the last
+    // one shown, in its own proportions (stretched, a portrait would be
+    // squeezed into a landscape's frame).
+    if (vue_.panneau_ouvert() && !rejeu_historique) {
+        placer_dans_le_dernier_cadre();
+        return;
+    }
     passe_oisive_ = false;
     if (!fichier_existe(chemin)) {
         vue_.reinitialiser_et_quitter();
@@ -27,6 +32,7 @@ void Tmoteur_diaporama::afficher_image(const std::string& chemin)
     if (derniere_touche == -10) {
         vue_.tonalite(640, 20, 30);
         derniere_touche = 0;
+        placer_dans_le_dernier_cadre();
         return;
     }
     // A video shows nothing and waits nothing.
@@ -53,7 +59,7 @@ void Tmoteur_diaporama::afficher_image(const std::string& chemin)
         case Tgenre_phase::remplir: {
             const Tcadre cadre = phase.genre == Tgenre_phase::ajuster ? cadre_ajuste(L, H, w, h)
                                                                       : cadre_remplissage(L, H, w, h, r.haut);
-            vue_.placer_image(cadre);
+            placer_effet(cadre);
             // Drawn now, not after the wait's first 100 ms sleep.
             vue_.peindre();
             W = cadre.largeur;
@@ -66,7 +72,7 @@ void Tmoteur_diaporama::afficher_image(const std::string& chemin)
             Tpas_zoom zoom(W, cible_zoom(L, r.zoom_max10), r.inc_dx);
             // A key stops the zoom where it is, and the show goes on after its wait.
             while (zoom.reste(cible_zoom(L, r.zoom_max10)) && !arret && !interrompue()) {
-                vue_.placer_image(cadre_zoom(L, H, w, h, zoom.largeur(), r.haut));
+                placer_effet(cadre_zoom(L, H, w, h, zoom.largeur(), r.haut));
                 zoom.avancer();
                 temps_.dormir_ms(0);
                 temps_.traiter_messages();
@@ -78,4 +84,17 @@ void Tmoteur_diaporama::afficher_image(const std::string& chemin)
         }
         }
     }
+}
+
+void Tmoteur_diaporama::placer_effet(const Tcadre& cadre)
+{
+    cadre_effet_ = cadre;
+    vue_.placer_image(cadre);
+}
+
+void Tmoteur_diaporama::placer_dans_le_dernier_cadre()
+{
+    if (!image_ || image_->vide()) return;
+    const Tcadre cadre = cadre_effet_.value_or(vue_.cadre_image());
+    vue_.placer_image(cadre_ajuste_dans(cadre, image_->largeur, image_->hauteur));
 }

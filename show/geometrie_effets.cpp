@@ -76,6 +76,14 @@ Tcadre cadre_ajuste(int32_t L, int32_t H, int32_t w, int32_t h)
     return c;
 }
 
+Tcadre cadre_ajuste_dans(const Tcadre& cadre, int32_t w, int32_t h)
+{
+    Tcadre c = cadre_ajuste(cadre.largeur, cadre.hauteur, w, h);
+    c.gauche = en32(int64_t{c.gauche} + cadre.gauche);
+    c.haut = en32(int64_t{c.haut} + cadre.haut);
+    return c;
+}
+
 Tcadre cadre_remplissage(int32_t L, int32_t H, int32_t w, int32_t h, int32_t haut)
 {
     Tcadre c;

@@ -12,6 +12,8 @@ struct Tcadre {
 
 // L x H the screen, w x h the picture (w > 0, h > 0; a zero divisor gives 0).
 Tcadre cadre_ajuste(int32_t L, int32_t H, int32_t w, int32_t h);
+// w x h fitted inside the frame cadre and centred in it, as on a screen of its size.
+Tcadre cadre_ajuste_dans(const Tcadre& cadre, int32_t w, int32_t h);
 // haut: how far a picture taller than the screen moves down, in percent (100: top at the top).
 Tcadre cadre_remplissage(int32_t L, int32_t H, int32_t w, int32_t h, int32_t haut);
 // The zoom's frame at width x.

@@ -98,6 +98,10 @@ private:
     // suivante names the image that should follow, to prepare it.
     void etapes_affichage(const std::function<std::string()>& suivante);
     Tdemande_image demande_pour(const std::string& chemin) const;
+    // An effect's frame, kept as the one a picture shown without effect goes into.
+    void placer_effet(const Tcadre& cadre);
+    // The picture on screen fitted into that frame, in its own proportions.
+    void placer_dans_le_dernier_cadre();
 
     Tvue_diaporama& vue_;
     Ttemps& temps_;
@@ -107,6 +111,7 @@ private:
     Tprechargeur prechargeur_;
     std::shared_ptr<const Timage_preparee> image_;
     Tdemande_image demande_image_;  // what image_ was prepared for
+    std::optional<Tcadre> cadre_effet_;  // none before the first effect
     std::optional<Tdemande> demande_;
     std::deque<std::function<void()>> differees_;
     bool en_cours_ = false;

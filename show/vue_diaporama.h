@@ -49,6 +49,7 @@ public:
     virtual void definir_image(std::shared_ptr<const Timage_preparee> image) = 0;
     // Where the picture goes; painted at the next event round, or at once by peindre.
     virtual void placer_image(const Tcadre& cadre) = 0;
+    virtual Tcadre cadre_image() const = 0;
     virtual void peindre() = 0;
     // An image begins to be shown with its effect.
     virtual void image_montree(const std::string& chemin) = 0;

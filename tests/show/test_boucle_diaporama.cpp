@@ -231,6 +231,22 @@ private slots:
         QCOMPARE(d.moteur.image()->largeur, photo.width());
     }
 
+    void avec_le_panneau_ouvert_l_historique_garde_ses_proportions()
+    {
+        Tbanc b;
+        b.photo("photos/paysage.jpg", Qt::gray, QSize(400, 300));
+        b.photo("autres/portrait.jpg", Qt::gray, QSize(300, 400));
+        preparer(b, "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "autres/portrait.jpg");
+        Tdiapo& d = b.demarrer(500);
+        QCOMPARE(d.Image2->geometry(), QRect(240, 0, 1440, 1080));
+        b.touche(32);
+        b.touche(37);  // back to the portrait, shown without effect in the landscape's frame
+        QCOMPARE(d.moteur.img_crt, b.donnees / "autres/portrait.jpg");
+        QCOMPARE(d.Image2->geometry(), QRect(555, 0, 810, 1080));
+        b.touche(39);
+        QCOMPARE(d.Image2->geometry(), QRect(240, 0, 1440, 1080));
+    }
+
     void le_zoom_lent_puis_une_touche_pendant_le_zoom()
     {
         Tbanc b;

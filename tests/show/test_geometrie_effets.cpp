@@ -57,6 +57,25 @@ TEST(cadres_vides, pas_de_division_par_zero)
     EXPECT_EQ(cadre_zoom(L, H, 0, 0, 810, 40).hauteur, 0);
 }
 
+TEST(cadre_ajuste_dans, garde_les_proportions_au_milieu_du_cadre)
+{
+    const Tcadre paysage{240, 0, 1440, 1080};
+    const Tcadre zoome{-573, -902, 3067, 4089};
+    struct Tcas {
+        Tcadre cadre;
+        int32_t w, h;
+        Tcadre attendu;
+    };
+    const std::vector<Tcas> cas = {
+        {paysage, 3000, 4000, {555, 0, 810, 1080}},  // a portrait in a landscape frame
+        {paysage, 4000, 3000, paysage},              // the same proportions fill it
+        {paysage, 1920, 1080, {240, 135, 1440, 810}},
+        {zoome, 4000, 3000, {-573, -8, 3067, 2300}},  // the frame of a zoom, beyond the screen
+        {paysage, 0, 0, {240, 540, 1440, 0}},         // no picture: no division by zero
+    };
+    for (const Tcas& c : cas) EXPECT_EQ(cadre_ajuste_dans(c.cadre, c.w, c.h), c.attendu) << c.w << " x " << c.h;
+}
+
 struct Tcas_zoom {
     int32_t x, haut;
     Tcadre cadre;

@@ -25,6 +25,7 @@ public:
     void couleur(Tcouleur_fenetre) override {}
     void definir_image(std::shared_ptr<const Timage_preparee>) override {}
     void placer_image(const Tcadre& c) override { cadres.push_back(c); }
+    Tcadre cadre_image() const override { return cadres.empty() ? Tcadre{} : cadres.back(); }
     void peindre() override {}
     void image_montree(const std::string& chemin) override { montrees.push_back(chemin); }
     void tonalite(int32_t, int32_t, uint8_t) override {}
