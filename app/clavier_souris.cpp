@@ -28,8 +28,7 @@ bool Tdiapo::eventFilter(QObject* objet, QEvent* evenement)
         auto* cible = qobject_cast<QWidget*>(objet);
         auto* touche_relachee = static_cast<QKeyEvent*>(evenement);
         if (cible && cible->window() == this && !touche_relachee->isAutoRepeat()) {
-            const int code = code_touche(touche_relachee->key());
-            if (code != 0) FormKeyUp(code);
+            FormKeyUp(code_touche(touche_relachee->key()));
         }
     }
     return QWidget::eventFilter(objet, evenement);

@@ -67,7 +67,18 @@ private slots:
         QTest::newRow("A") << int(Qt::Key_A) << 65;
         QTest::newRow("5") << int(Qt::Key_5) << 53;
         QTest::newRow("F12") << int(Qt::Key_F12) << 123;
-        QTest::newRow("inconnue") << int(Qt::Key_MediaPlay) << 0;
+        // A French keyboard: the key a character is typed on.
+        QTest::newRow("e aigu") << int(Qt::Key_Eacute) << 50;
+        QTest::newRow("e grave") << int(Qt::Key_Egrave) << 55;
+        QTest::newRow("c cedille") << int(Qt::Key_Ccedilla) << 57;
+        QTest::newRow("a grave") << int(Qt::Key_Agrave) << 48;
+        QTest::newRow("virgule") << int(Qt::Key_Comma) << 188;
+        QTest::newRow("point") << int(Qt::Key_Period) << 190;
+        QTest::newRow("tiret") << int(Qt::Key_Minus) << 54;
+        QTest::newRow("point d'exclamation") << int(Qt::Key_Exclam) << 223;
+        QTest::newRow("accent circonflexe mort") << int(Qt::Key_Dead_Circumflex) << 221;
+        // Any other key still counts, as one that starts nothing.
+        QTest::newRow("inconnue") << int(Qt::Key_MediaPlay) << 255;
     }
 
     void codes_des_touches()

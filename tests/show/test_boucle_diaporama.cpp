@@ -384,6 +384,20 @@ private slots:
         QCOMPARE(d.moteur.idx_passee, 1);
     }
 
+    void une_touche_accentuee_met_en_pause()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        b.donnees.fichier("lumenrepose_var.prm", "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n");
+        Tdiapo& d = b.creer();
+        // é, typed without Shift on a French keyboard, during the second image.
+        b.temps.planifier(1500, [&] { QTest::keyRelease(&d, Qt::Key_Eacute); });
+        b.pause_dans(5000);  // only if the key were lost
+        d.demarrer();
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));
+        QCOMPARE(d.moteur.derniere_touche, 50);
+    }
+
     void cent_mille_touches_sans_que_la_pile_grandisse()
     {
         Tbanc b;
