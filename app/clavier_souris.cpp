@@ -105,8 +105,11 @@ void Tdiapo::Timer1Timer()
     long double dt_jours = static_cast<long double>(maintenant - souris.t_prec) / 86400000.0L;
     if (dt_jours == 0) dt_jours = 10000;
     const long double vitesse = static_cast<long double>(dx) / dt_jours / 1000000.0L;
-    // A failed save leaves the last position unrecorded, as the save ends the tick.
-    if (!panneau->Panel1->isVisible() && souris.nb_tops > 1 && vitesse > moteur.reglages.vmax) quitter();
+    // Not while a message box is open: the pointer goes to its button. A
+    // failed save leaves the last position unrecorded, as the save ends the tick.
+    const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
+    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > moteur.reglages.vmax)
+        quitter();
     souris.x_prec = position.x();
     souris.t_prec = maintenant;
     });

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
@@ -162,12 +163,15 @@ private slots:
         QTest::addColumn<QPoint>("deplacement");
         QTest::addColumn<int>("intervalle_ms");
         QTest::addColumn<bool>("panneau_ouvert");
+        QTest::addColumn<bool>("boite_ouverte");
         QTest::addColumn<bool>("fin");
-        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << true;
-        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false;
-        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false;
-        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false;
-        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false;
+        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << false << true;
+        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false << false;
+        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false << false;
+        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false << false;
+        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false << false;
+        // The pointer on its way to a message box's button.
+        QTest::newRow("boite ouverte") << QPoint(3000, 0) << 200 << false << true << false;
     }
 
     void la_surveillance_de_la_souris()
@@ -175,6 +179,7 @@ private slots:
         QFETCH(QPoint, deplacement);
         QFETCH(int, intervalle_ms);
         QFETCH(bool, panneau_ouvert);
+        QFETCH(bool, boite_ouverte);
         QFETCH(bool, fin);
         Tbanc b;
         b.une_photo(true);
@@ -182,6 +187,8 @@ private slots:
         d.Timer1->stop();  // ticks are driven by the test
         if (panneau_ouvert) b.touche(32);
         QCOMPARE(d.panneau->Panel1->isVisible(), panneau_ouvert);
+        QMessageBox boite(QMessageBox::Information, QStringLiteral("Lumenrepose"), QStringLiteral("..."));
+        if (boite_ouverte) boite.open();
 
         // The first tick never ends the run, whatever the pointer did.
         b.souris = QPoint(5000, 0);
