@@ -20,9 +20,9 @@
 
 void Tdiapo::charger_parametres()
 {
-    // Root folders, those gone announced and dropped.
-    auto racines = lire_repertoires_racine();
-    retirer_repertoires_absents(racines);
+    // Root folders, those missing now announced; they stay in the list.
+    const auto racines = lire_repertoires_racine();
+    annoncer_repertoires_absents(racines);
     panneau->CheckListBox_rep->clear();
     for (const auto& r : racines) panneau->CheckListBox_rep->ajouter(qt_depuis_cp1252(r.chemin), r.coche);
     // The settings, given to their controls: their handlers run as for a user's edit.

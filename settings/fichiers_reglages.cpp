@@ -25,16 +25,14 @@ std::vector<Trepertoire_racine> lire_repertoires_racine()
     return racines;
 }
 
-void retirer_repertoires_absents(std::vector<Trepertoire_racine>& racines)
+void annoncer_repertoires_absents(const std::vector<Trepertoire_racine>& racines)
 {
-    std::size_t i = 0;
-    while (i < racines.size()) {
-        if (repertoire_existe(racines[i].chemin)) {
-            ++i;
-            continue;
-        }
-        messagerie().informer(std::to_string(i) + "  " + racines[i].chemin + "  n'existe pas...");
-        racines.erase(racines.begin() + static_cast<std::ptrdiff_t>(i));
+    std::size_t presentes = 0;
+    for (const auto& r : racines) {
+        if (repertoire_existe(r.chemin))
+            ++presentes;
+        else
+            messagerie().informer(std::to_string(presentes) + "  " + r.chemin + "  n'existe pas...");
     }
 }
 

@@ -21,9 +21,11 @@ struct Trepertoire_racine {
 // The root folders with their ticks: none without the list file; every one
 // ticked without the flags file, else ticked where its line reads "true".
 std::vector<Trepertoire_racine> lire_repertoires_racine();
-// Drops the roots that no longer exist, each announced by its position,
-// two spaces, its path and "  n'existe pas...".
-void retirer_repertoires_absents(std::vector<Trepertoire_racine>& racines);
+// Announces each root that does not exist now: its position among the roots
+// that do, two spaces, its path and "  n'existe pas...". They stay in the
+// list with their ticks (the walk passes them by): an unplugged drive or an
+// unmounted share is back as soon as it is.
+void annoncer_repertoires_absents(const std::vector<Trepertoire_racine>& racines);
 // The list file, then the flags file.
 void ecrire_repertoires_racine(const std::vector<Trepertoire_racine>& racines);
 

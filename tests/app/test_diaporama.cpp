@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(d2.moteur.index.repertoires.nb(), 2);
     }
 
-    void une_racine_disparue_est_annoncee_et_retiree()
+    void une_racine_disparue_est_annoncee_et_gardee_pour_son_retour()
     {
         Tbanc b;
         b.donnees.arbre({"photos/a.jpg"});
@@ -99,9 +99,19 @@ private slots:
         Tdiapo& d = b.demarrer();
         QCOMPARE(b.boites.messages[0], "0  " + b.donnees / "perdu1" + "  n'existe pas...");
         QCOMPARE(b.boites.messages[1], "0  " + b.donnees / "perdu2" + "  n'existe pas...");
-        QCOMPARE(d.panneau->CheckListBox_rep->count(), 1);
+        // Left out of the walk, kept in the list with its tick.
+        QCOMPARE(d.panneau->CheckListBox_rep->count(), 3);
         QVERIFY(d.panneau->CheckListBox_rep->coche(0));
+        QVERIFY(!d.panneau->CheckListBox_rep->coche(1));
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        d.FormKeyUp(27);
+        QCOMPARE(b.fichier("lumenrepose.rep"),
+                 b.donnees / "perdu1" + "\r\n" + b.donnees / "perdu2" + "\r\n" + b.donnees / "photos" + "\r\n");
+        QCOMPARE(b.fichier("lumenrepose.repflag"), std::string("true\r\nfalse\r\ntrue\r\n"));
+        // The drive back: its photos are in the next walk.
+        b.donnees.arbre({"perdu1/b.jpg"});
+        std::filesystem::remove(b.donnees / "effacez_moi_pour_reinitialiser.___");
+        QCOMPARE(b.demarrer().moteur.index.toutes_img.nb_img(), 2);
     }
 
     void un_entier_stocke_illisible_arrete_le_demarrage()

@@ -166,10 +166,8 @@ TEST(fichiers_reglages, racines_disparues_annoncees_a_leur_position)
     Tdossier_temporaire d;
     d.arbre({"reste/"});
     Tmessagerie_enregistreuse boites;
-    std::vector<Trepertoire_racine> racines = {{d / "perdu1"}, {d / "perdu2"}, {d / "reste"}, {d / "perdu3"}};
-    retirer_repertoires_absents(racines);
-    ASSERT_EQ(racines.size(), 1u);
-    EXPECT_EQ(racines[0].chemin, d / "reste");
+    const std::vector<Trepertoire_racine> racines = {{d / "perdu1"}, {d / "perdu2"}, {d / "reste"}, {d / "perdu3"}};
+    annoncer_repertoires_absents(racines);
     EXPECT_EQ(boites.messages, (std::vector<std::string>{"0  " + d / "perdu1" + "  n'existe pas...",
                                                          "0  " + d / "perdu2" + "  n'existe pas...",
                                                          "1  " + d / "perdu3" + "  n'existe pas..."}));
