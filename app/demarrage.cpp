@@ -14,6 +14,7 @@
 #include "options/controles.h"
 #include "options/panneau_options.h"
 #include "platform/dossier_donnees.h"
+#include "platform/erreurs.h"
 #include "platform/fichiers.h"
 #include "platform/messagerie.h"
 #include "platform/texte_qt.h"
@@ -26,11 +27,14 @@ void Tdiapo::sequence_demarrage()
     Label6->setText(QStringLiteral("patientez ...   ou   Esc"));
     Label6->adjustSize();
     couleur_fenetre(QColor(128, 128, 128));
+    // A first start on this machine: the data folder comes into being now, so
+    // that the start-up finds an empty folder and invites, instead of an error.
+    const std::string dossier = dossier_donnees();
+    if (creer_repertoires(dossier) != 0) throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
     charger_parametres();
     lire_exclusions();
     // The marker decides between the stored index and a new walk; without
     // it the stored history goes too.
-    const std::string dossier = dossier_donnees();
     if (marqueur_existe(dossier)) {
         if (index_enregistre_present(dossier))
             charger_index(moteur.index, dossier);

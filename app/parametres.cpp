@@ -64,7 +64,7 @@ void Tdiapo::enregistrer_parametres()
     Label1->setText(QString::fromUtf8(" Sauvegarde des paramètres"));
     Label1->adjustSize();
     const std::string dossier = dossier_donnees();
-    if (!repertoire_existe(dossier) && creer_repertoire(dossier) != 0)
+    if (creer_repertoires(dossier) != 0)
         throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
     ecrire_repertoires_racine(racines());
     // A field that holds no integer stops the save here: nothing after it is written.

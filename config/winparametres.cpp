@@ -52,10 +52,7 @@ void creer_dossier_de(const std::string& chemin)
 {
     const std::size_t fin = chemin.rfind(separateur);
     if (fin == std::string::npos || fin == 0) return;
-    const std::string dossier = chemin.substr(0, fin);
-    if (existe(dossier)) return;
-    creer_dossier_de(dossier);
-    (void)creer_repertoire(dossier);  // the write that follows reports a folder that could not be made
+    (void)creer_repertoires(chemin.substr(0, fin));  // the write that follows reports it
 }
 
 }  // namespace

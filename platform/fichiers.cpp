@@ -139,6 +139,17 @@ int creer_repertoire(const std::string& chemin)
     return code_ou_zero(::mkdir(chemin_systeme(chemin).c_str(), 0777));
 }
 
+int creer_repertoires(const std::string& chemin)
+{
+    if (chemin.empty() || repertoire_existe(chemin)) return 0;
+    const std::size_t fin = chemin.find_last_of("/\\");
+    if (fin != std::string::npos && fin > 0)
+        if (const int code = creer_repertoires(chemin.substr(0, fin))) return code;
+    const int code = creer_repertoire(chemin);
+    // Made meanwhile by someone else: as good.
+    return code == EEXIST && repertoire_existe(chemin) ? 0 : code;
+}
+
 int64_t taille_fichier(const std::string& chemin)
 {
     struct stat st {};

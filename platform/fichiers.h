@@ -64,6 +64,8 @@ bool repertoire_existe(const std::string& chemin);
 [[nodiscard]] int supprimer_fichier(const std::string& chemin);
 [[nodiscard]] int renommer(const std::string& ancien, const std::string& nouveau);
 [[nodiscard]] int creer_repertoire(const std::string& chemin);
+// The folder and every missing folder above it; one that exists is no error.
+[[nodiscard]] int creer_repertoires(const std::string& chemin);
 // -1 when the file does not exist.
 int64_t taille_fichier(const std::string& chemin);
 // Seconds since 1970 (UTC); nothing when the file does not exist.

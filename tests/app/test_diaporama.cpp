@@ -57,13 +57,29 @@ private slots:
         QVERIFY(b.existe("lumenrepose.rep"));
     }
 
-    void sans_dossier_de_donnees_l_erreur_arrete_le_demarrage()
+    void sans_dossier_de_donnees_le_premier_demarrage_le_cree()
     {
         Tbanc b;
-        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees / "absent"));
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees / "absent/Lumenrepose"));
         Tdiapo& d = b.demarrer();
-        QVERIFY(std::find(b.boites.messages.begin(), b.boites.messages.end(), "Erreur E/S 2") != b.boites.messages.end());
-        QVERIFY(d.panneau->Panel1->isVisible());  // opened by the load, left open
+        // No error: the folder is made, and the newcomer is invited to choose photos.
+        QVERIFY(std::filesystem::is_directory(b.donnees / "absent/Lumenrepose"));
+        QCOMPARE(b.boites.messages,
+                 std::vector<std::string>{"    aucune image retenue, dans les Options, changer les filtres          "});
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QVERIFY(d.Label6->text().startsWith(QString::fromUtf8("Il faut choisir un répertoire")));
+        d.FormKeyUp(81);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    void un_dossier_de_donnees_impossible_a_creer_arrete_le_demarrage()
+    {
+        Tbanc b;
+        b.donnees.fichier("fichier");
+        const std::string dossier = b.donnees / "fichier/Lumenrepose";
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(dossier));
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(b.boites.messages, std::vector<std::string>{"Impossible de cr\xE9" "er " + dossier});
         QVERIFY(d.Label6->isVisible());
         // Keys still work.
         d.FormKeyUp(81);
