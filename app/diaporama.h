@@ -15,6 +15,7 @@
 #include "options/hote_options.h"
 #include "settings/fichier_prm.h"
 #include "settings/fichiers_reglages.h"
+#include "settings/reglages.h"
 #include "show/moteur_diaporama.h"
 #include "show/vue_diaporama.h"
 
@@ -156,6 +157,11 @@ private:
     std::vector<Trepertoire_racine> racines() const;
 
     int haut_panneau_avant_rejeu_ = 0;
+    // What the load read: a save writes over only that (and what was edited since).
+    bool racines_lues_ = false;
+    bool fichier_prm_lu_ = false;
+    std::optional<Tchargement_partiel> chargement_partiel_;
+    bool historique_lu_ = false;
     std::string caractere_;
     bool deja_active_ = false;
 };

@@ -25,10 +25,20 @@ void Tdiapo::charger_parametres()
     annoncer_repertoires_absents(racines);
     panneau->CheckListBox_rep->clear();
     for (const auto& r : racines) panneau->CheckListBox_rep->ajouter(qt_depuis_cp1252(r.chemin), r.coche);
+    racines_lues_ = true;
     // The settings, given to their controls: their handlers run as for a user's edit.
+    // A load that stops leaves what it did not read to the file (see enregistrer_parametres).
+    fichier_prm_lu_ = false;
     charger_fichier_prm(liste_prm, chemin_fichier_prm());
+    fichier_prm_lu_ = true;
     Tcontroles_reglages_qt controles(this);
-    charger_reglages(liste_prm, controles, moteur.reglages);
+    std::size_t lues = 0;
+    try {
+        charger_reglages(liste_prm, controles, moteur.reglages, &lues);
+    } catch (...) {
+        chargement_partiel_ = Tchargement_partiel{lues, valeurs_des_controles(controles), liste_prm};
+        throw;
+    }
     Label_an->setVisible(moteur.reglages.CheckBox_af_an);
     // The history, or the invitation of a first start.
     if (auto historique = lire_historique()) {
@@ -36,7 +46,9 @@ void Tdiapo::charger_parametres()
         ListBox_passee->clear();
         for (const auto& p : moteur.liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
         moteur.idx_passee = static_cast<int32_t>(moteur.liste_passee.size()) - 1;
+        historique_lu_ = true;
     } else {
+        historique_lu_ = true;  // none yet: nothing to lose
         panneau->Button_avec_sans_optionClick();
         panneau->alerte_reinit();
         Label6->setText(QString::fromUtf8(
@@ -66,15 +78,18 @@ void Tdiapo::enregistrer_parametres()
     const std::string dossier = dossier_donnees();
     if (creer_repertoires(dossier) != 0)
         throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
-    ecrire_repertoires_racine(racines());
-    // A field that holds no integer stops the save here: nothing after it is written.
-    Tcontroles_reglages_qt controles(this);
-    liste_prm = lignes_reglages(controles, moteur.reglages);
-    enregistrer_fichier_prm(liste_prm, chemin_fichier_prm());
+    // What the start-up could not read stays in its file as it is.
+    if (racines_lues_) ecrire_repertoires_racine(racines());
+    if (fichier_prm_lu_) {
+        // A field that holds no integer stops the save here: nothing after it is written.
+        Tcontroles_reglages_qt controles(this);
+        liste_prm = lignes_reglages(controles, moteur.reglages, chargement_partiel_ ? &*chargement_partiel_ : nullptr);
+        enregistrer_fichier_prm(liste_prm, chemin_fichier_prm());
+    }
     if (reinit_a_la_sortie) {
         // Gone already, or left to be consumed as before: nothing to tell.
         (void)supprimer_fichier(chemin_fichier_rep_crt());
-    } else {
+    } else if (historique_lu_) {
         ecrire_historique(passees_par_age(moteur.liste_passee, moteur.nb_max_passees_memoire, moteur.pos_anneau));
     }
 }

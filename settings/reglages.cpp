@@ -11,8 +11,10 @@ void prendre_valeur(const Tligne_reglage& ligne, const Tcontroles_reglages& cont
     }
 }
 
-void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, Treglages& reglages)
+void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, Treglages& reglages,
+                      std::size_t* lues)
 {
+    if (lues) *lues = 0;
     for (const auto& ligne : table_reglages()) {
         switch (ligne.genre) {
         case Tgenre_reglage::legende:
@@ -24,6 +26,7 @@ void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, T
             const int32_t v = lire_entier_edit(liste, ligne.cle, ligne.defaut, champ);
             controles.definir_texte(ligne.controle, champ);
             ligne.nombre(reglages) = v;
+            if (lues) ++*lues;
             continue;
         }
         case Tgenre_reglage::radio:
@@ -34,13 +37,40 @@ void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, T
             break;
         }
         prendre_valeur(ligne, controles, reglages);
+        if (lues) ++*lues;
     }
 }
 
-Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Treglages& reglages)
+std::vector<std::string> valeurs_des_controles(const Tcontroles_reglages& controles)
+{
+    std::vector<std::string> valeurs;
+    for (const auto& ligne : table_reglages()) {
+        switch (ligne.genre) {
+        case Tgenre_reglage::legende:
+        case Tgenre_reglage::texte:
+        case Tgenre_reglage::entier: valeurs.push_back(controles.texte(ligne.controle)); break;
+        case Tgenre_reglage::radio: valeurs.push_back(std::to_string(controles.index_radio(ligne.controle))); break;
+        case Tgenre_reglage::booleen: valeurs.push_back(controles.coche(ligne.controle) ? "true" : "false"); break;
+        }
+    }
+    return valeurs;
+}
+
+Tliste_prm lignes_reglages(const Tcontroles_reglages& controles, Treglages& reglages,
+                           const Tchargement_partiel* partiel)
 {
     Tliste_prm liste;
-    for (const auto& ligne : table_reglages()) {
+    const std::vector<std::string> maintenant =
+        partiel ? valeurs_des_controles(controles) : std::vector<std::string>{};
+    const auto table = table_reglages();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const auto& ligne = table[i];
+        // Never read, and left alone since: the file keeps what it said.
+        if (partiel && i >= partiel->lues && i < partiel->valeurs_apres.size() &&
+            maintenant[i] == partiel->valeurs_apres[i]) {
+            ecrire_texte(liste, ligne.cle, lire_valeur(partiel->stockees, ligne.cle, ligne.defaut));
+            continue;
+        }
         switch (ligne.genre) {
         case Tgenre_reglage::legende:
             ecrire_label(liste, ligne.cle, controles.texte(ligne.controle));

@@ -143,6 +143,40 @@ private slots:
         QCOMPARE(b.code_sortie, std::optional<int>(1));
     }
 
+    void un_chargement_arrete_ne_fait_rien_perdre_a_la_sortie()
+    {
+        Tbanc b;
+        b.une_photo(false);
+        const std::string prm = "rayon_rnd = abc\r\nfiltre_contient = divers avignon\r\nannee_de = 2014\r\n";
+        const std::string historique = "/a.jpg\r\n/b.jpg\r\n/c.jpg\r\n";
+        b.donnees.fichier("lumenrepose_var.prm", prm);
+        b.donnees.fichier("img_affichees.lst", historique);
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(b.boites.messages.back(), std::string("'abc' n'est pas une valeur enti\xE8re correcte"));
+        QVERIFY(d.param_modifies);
+        d.FormKeyUp(27);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        // The history never loaded is not written; the rows never read keep their words.
+        QCOMPARE(b.fichier("img_affichees.lst"), historique);
+        const std::string ecrit = b.fichier("lumenrepose_var.prm");
+        for (const char* ligne : {"rayon_rnd = abc\r\n", "filtre_contient = divers avignon\r\n", "annee_de = 2014\r\n"})
+            QVERIFY2(ecrit.find(ligne) != std::string::npos, ligne);
+    }
+
+    void apres_un_chargement_arrete_le_champ_corrige_est_enregistre()
+    {
+        Tbanc b;
+        b.une_photo(false);
+        b.donnees.fichier("lumenrepose_var.prm", "rayon_rnd = abc\r\nannee_de = 2014\r\n");
+        Tdiapo& d = b.demarrer();
+        d.panneau->Edit_rayon_rnd->setText(QStringLiteral("7"));
+        d.panneau->Edit_nb_fouille->setText(QStringLiteral("2"));
+        QTest::mouseClick(d.panneau->Button2, Qt::LeftButton);
+        const std::string ecrit = b.fichier("lumenrepose_var.prm");
+        for (const char* ligne : {"rayon_rnd = 7\r\n", "nb_fouille = 2\r\n", "annee_de = 2014\r\n"})
+            QVERIFY2(ecrit.find(ligne) != std::string::npos, ligne);
+    }
+
     void l_action_reinitialiser()
     {
         Tbanc b;

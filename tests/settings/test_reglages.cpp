@@ -127,6 +127,30 @@ TEST(reglages, un_entier_illisible_arrete_le_chargement_et_l_ecriture_a_sa_ligne
     EXPECT_EQ(v.vmax, 100);
 }
 
+TEST(reglages, apres_un_chargement_arrete_la_sauvegarde_garde_ce_qui_n_a_pas_ete_lu)
+{
+    Tcontroles_faux c;
+    Treglages v;
+    charger_reglages({}, c, v);  // every control holds a value, as the panel's design ones
+    const Tliste_prm fichier = {"dt0_a = 1500", "rayon_rnd = abc", "nb_fouille = 7", "filtre_contient = divers avignon",
+                                "annee_de = 2014", "CheckBox_contient.Checked = true"};
+    std::size_t lues = 0;
+    EXPECT_THROW(charger_reglages(fichier, c, v, &lues), erreur_conversion);
+    EXPECT_EQ(lues, 18u);  // rayon_rnd is row 18
+    const Tchargement_partiel partiel{lues, valeurs_des_controles(c), fichier};
+    // The user edits one row that was never read; the others keep the file's words.
+    c.textes["Edit_annee_de"] = "2015";
+    const Tliste_prm lignes = lignes_reglages(c, v, &partiel);
+    ASSERT_EQ(lignes.size(), 38u);
+    EXPECT_EQ(lignes[3], "dt0_a = 1500");                       // read
+    EXPECT_EQ(lignes[18], "rayon_rnd = abc");                   // the bad value, as stored
+    EXPECT_EQ(lignes[19], "nb_fouille = 7");                    // never read
+    EXPECT_EQ(lignes[26], "annee_de = 2015");                   // edited
+    EXPECT_EQ(lignes[30], "CheckBox_contient.Checked = true");  // never read
+    EXPECT_EQ(lignes[32], "filtre_contient = divers avignon");
+    EXPECT_EQ(lignes[33], "filtre_ne_contient_pas = ");         // not in the file: its default
+}
+
 TEST(fichiers_reglages, racines_et_leurs_coches)
 {
     Tdossier_temporaire d;
