@@ -15,7 +15,7 @@ namespace {
 struct Tregle {
     const char* motif;
     bool avec_siecle;
-    int annee, longueur_annee, mois, jour, reste;
+    std::size_t annee, longueur_annee, mois, jour, reste;
 };
 
 // The masks differ at their third, fifth or seventh character: at most one
@@ -36,14 +36,12 @@ std::optional<std::string> nouveau_nom_date(const std::string& nom, const std::s
     masque_chiffres(masque, '*', '_');
     for (const Tregle& r : regles) {
         if (!masque.starts_with(r.motif)) continue;
-        const auto car = [&](int position, int n) {
-            return nom.substr(static_cast<std::size_t>(position - 1), static_cast<std::size_t>(n));
-        };
+        const auto car = [&](std::size_t position, std::size_t n) { return nom.substr(position - 1, n); };
         std::string nouveau = r.avec_siecle ? siecle : std::string();
         nouveau += car(r.annee, r.longueur_annee) + "-" + car(r.mois, 2) + "-" + car(r.jour, 2);
-        // A name of exactly six digits has an empty rest.
-        if (static_cast<std::size_t>(r.reste) <= nom.size()) nouveau += nom.substr(static_cast<std::size_t>(r.reste - 1));
-        return nouveau;
+        // The motif found, the name is at least reste - 1 long: a bare date
+        // has an empty rest.
+        return nouveau + nom.substr(r.reste - 1);
     }
     return std::nullopt;
 }

@@ -312,7 +312,8 @@ private slots:
     {
         Tbanc b;
         b.r->Edit3->setText(QStringLiteral("19"));
-        QCOMPARE(b.r->Label23->text(), QStringLiteral("nombre de fichiers 'aammjj ...' ou 'aa-mm-jj ...'  => '19aa-mm-jj ...'"));
+        QCOMPARE(b.r->Label23->text(),
+                 QStringLiteral("nombre de fichiers 'aammjj ...' ou 'aa-mm-jj ...'  => '19aa-mm-jj ...'"));
         QCOMPARE(b.r->Label27->text(), QStringLiteral("ex: /051231 avg ou /05-12-31 avg en /1905-15-21 avg"));
         QCOMPARE(b.r->Label23->size(), b.r->Label23->sizeHint());
         Tdossier_temporaire d;

@@ -158,8 +158,8 @@ TEST(renommer_rep_dates, ce_qui_occupe_deja_le_nouveau_nom_reste_en_place)
     // rename(2) would have put the folder in the place of the empty one.
     const Cas cas[] = {
         {"dossier vide", {"051231 avg/a.jpg", "2005-12-31 avg/"}, "problème avec       ", "     existe dèjà -> ", 0},
-        {"dossier plein", {"051231 avg/a.jpg", "2005-12-31 avg/z.jpg"}, "problème avec       ", "     existe dèjà -> ",
-         1},
+        {"dossier plein", {"051231 avg/a.jpg", "2005-12-31 avg/z.jpg"}, "problème avec       ",
+         "     existe dèjà -> ", 1},
         {"fichier", {"051231 avg/a.jpg", "2005-12-31 avg"}, "Erreur de ", "       en ", -1},
     };
     for (const auto& c : cas) {
