@@ -14,6 +14,7 @@
 #include "options/controles.h"
 #include "options/fabrique_controles.h"
 #include "options/hote_options.h"
+#include "options/panneau_renommage.h"
 #include "platform/application.h"
 
 Tpanneau_options::Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListWidget* ListBox_passee,
@@ -37,6 +38,9 @@ Tpanneau_options::Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListW
     Panel2 = creer_panneau(fenetre_, "Panel2", {767, 440, 252, 169});
     Panel2->hide();
     creer_panel2();
+
+    renommage = new Tpanneau_renommage(fenetre_, this);
+    connect(SpeedButton2, &QToolButton::clicked, renommage, &Tpanneau_renommage::SpeedButton2Click);
 
     relier_evenements();
 }

@@ -20,6 +20,7 @@ class Tgroupe_radio;
 class Thote_options;
 class Tliste_cochee;
 class Tpanneau_bouton;
+class Tpanneau_renommage;
 
 class Tpanneau_options : public QObject {
     Q_OBJECT
@@ -172,6 +173,9 @@ public:
     QLabel* Label2 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* ButtonValidationDelai = nullptr;
+
+    // --- Panel_renommage, opened by SpeedButton2
+    Tpanneau_renommage* renommage = nullptr;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;

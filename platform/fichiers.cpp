@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/cp1252.h"
@@ -132,6 +133,20 @@ int supprimer_fichier(const std::string& chemin)
 int renommer(const std::string& ancien, const std::string& nouveau)
 {
     return code_ou_zero(::rename(chemin_systeme(ancien).c_str(), chemin_systeme(nouveau).c_str()));
+}
+
+int renommer_sans_remplacer(const std::string& ancien, const std::string& nouveau)
+{
+    const std::string de = chemin_systeme(ancien);
+    const std::string vers = chemin_systeme(nouveau);
+    // rename(2) would put a folder in the place of an empty one; the kernel
+    // refuses instead, with no moment between a test and the rename.
+    if (::renameat2(AT_FDCWD, de.c_str(), AT_FDCWD, vers.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot refuse by itself: asked first.
+    struct stat st {};
+    if (::lstat(vers.c_str(), &st) == 0) return EEXIST;
+    return code_ou_zero(::rename(de.c_str(), vers.c_str()));
 }
 
 int creer_repertoire(const std::string& chemin)

@@ -63,6 +63,9 @@ bool repertoire_existe(const std::string& chemin);
 // A missing file is no error.
 [[nodiscard]] int supprimer_fichier(const std::string& chemin);
 [[nodiscard]] int renommer(const std::string& ancien, const std::string& nouveau);
+// Like renommer, but whatever stands at nouveau, an empty folder included, is
+// never replaced: EEXIST then.
+[[nodiscard]] int renommer_sans_remplacer(const std::string& ancien, const std::string& nouveau);
 [[nodiscard]] int creer_repertoire(const std::string& chemin);
 // The folder and every missing folder above it; one that exists is no error.
 [[nodiscard]] int creer_repertoires(const std::string& chemin);

@@ -142,6 +142,39 @@ TEST(fichiers, operations_simples_et_leurs_codes_d_erreur)
     EXPECT_FALSE(existe(d / "f.txt"));
 }
 
+TEST(fichiers, renommer_sans_remplacer_laisse_en_place_ce_qui_existe)
+{
+    // rename(2) would put "source" in the place of the empty folder.
+    struct Cas {
+        const char* nom;
+        const char* cible;
+        int code;
+    };
+    const Cas cas[] = {
+        {"cible absente", "nouveau", 0},
+        {"dossier vide", "vide", EEXIST},
+        {"dossier plein", "plein", EEXIST},
+        {"fichier", "f.txt", EEXIST},
+        {"lui-meme", "source", EEXIST},
+    };
+    for (const auto& c : cas) {
+        Tdossier_temporaire d;
+        d.arbre({"source/photo.jpg", "vide/", "plein/x.jpg", "f.txt"});
+        EXPECT_EQ(renommer_sans_remplacer(d / "source", d / c.cible), c.code) << c.nom;
+        EXPECT_EQ(fs::exists(d / "source/photo.jpg"), c.code != 0) << c.nom;
+        EXPECT_EQ(fs::exists(d / "nouveau/photo.jpg"), c.code == 0) << c.nom;
+        EXPECT_TRUE(fs::is_directory(d / "vide")) << c.nom;
+        EXPECT_TRUE(fs::is_empty(d / "vide")) << c.nom;
+        EXPECT_TRUE(fs::exists(d / "plein/x.jpg")) << c.nom;
+        EXPECT_EQ(d.lire("f.txt"), "x") << c.nom;
+    }
+    Tdossier_temporaire d;
+    d.arbre({"rep/"});
+    EXPECT_EQ(renommer_sans_remplacer(d / "absent", d / "autre"), ENOENT);
+    EXPECT_EQ(renommer_sans_remplacer(d / "rep", d / "No\xEBl"), 0);
+    EXPECT_TRUE(fs::is_directory(d / "Noël"));
+}
+
 TEST(fichiers, lire_un_fichier_absent_leve_l_erreur_es_du_systeme)
 {
     Tdossier_temporaire d;
