@@ -69,12 +69,11 @@ private slots:
     void initTestCase()
     {
         // A collection already known: the show starts without any message box.
+        // A real photo: a damaged one turns the window red for two seconds
+        // without handling events, which a loaded machine makes longer still.
         const QString photos = donnees_.path() + "/photos";
         QDir().mkpath(photos);
-        QFile image(photos + "/a.jpg");
-        QVERIFY(image.open(QIODevice::WriteOnly));
-        image.write("\xFF\xD8\xFF");
-        image.close();
+        QVERIFY(QFile::copy(LUMEN_FIXTURES "/exif-orientation/Landscape_1.jpg", photos + "/a.jpg"));
         QFile racines(donnees_.path() + "/lumenrepose.rep");
         QVERIFY(racines.open(QIODevice::WriteOnly));
         racines.write((photos + "\r\n").toUtf8());
