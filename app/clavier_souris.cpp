@@ -48,7 +48,10 @@ void Tdiapo::touche_relachee(int touche)
     moteur.arret = true;
     moteur.derniere_touche = touche;
     if (touche == touche::echap || touche == touche::q) quitter();
-    if (touche == touche::f3) return;  // the whole-folder slideshow comes with the viewer
+    if (touche == touche::f3) {
+        panneau->Button_tout_le_repClick(this);
+        return;
+    }
     if (moteur.derniere_touche == touche::espace) action_espace();
     if (moteur.derniere_touche == touche::gauche || moteur.derniere_touche == touche::droite) moteur.demander_boucle();
     // The run going on, if any, ends at its next event round and serves the
