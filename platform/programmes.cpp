@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstdlib>
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -28,9 +32,22 @@ const std::array<Tvisionneuse_connue, 7>& visionneuses_connues()
 
 constexpr std::string_view ouvreur = "xdg-open";
 
+bool executable(const std::string& chemin)
+{
+#ifdef _WIN32
+    return ::_access(chemin.c_str(), 0) == 0;
+#else
+    return ::access(chemin.c_str(), X_OK) == 0;
+#endif
+}
+
 std::string_view nom_du_programme(std::string_view programme)
 {
+#ifdef _WIN32
+    const auto barre = programme.find_last_of("\\/");
+#else
     const auto barre = programme.find_last_of('/');
+#endif
     return barre == std::string_view::npos ? programme : programme.substr(barre + 1);
 }
 
@@ -45,7 +62,7 @@ std::string choisir_visionneuse(std::string_view chemins)
             std::string_view dossier = reste.substr(0, deux_points);
             // An empty entry of the PATH is the current folder.
             const std::string chemin = std::string(dossier.empty() ? "." : dossier) + "/" + std::string(v.nom);
-            if (::access(chemin.c_str(), X_OK) == 0) return std::string(v.nom);
+            if (executable(chemin)) return std::string(v.nom);
             if (deux_points == std::string_view::npos) break;
             reste.remove_prefix(deux_points + 1);
         }
@@ -90,11 +107,28 @@ std::string racine_systeme()
 #endif
 }
 
+#ifdef _WIN32
+Tcommande commande_lecteur_pdf(const std::string& document)
+{
+    return {"C:\\LOGICIELS\\PDFX_Vwr_Port\\PDFXCview.exe", {document}};
+}
+
+Tcommande commande_navigateur(const std::string& document)
+{
+    return {"firefox.exe", {"file:///" + document}};
+}
+
+Tcommande commande_editeur(const std::string& fichier)
+{
+    return {"notepad.exe", {fichier}};
+}
+#else
 Tcommande commande_lecteur_pdf(const std::string& document)
 {
     return {std::string(ouvreur), {document}};
 }
 
+// The path begins with "/": file:///...
 Tcommande commande_navigateur(const std::string& document)
 {
     return {"firefox", {"file://" + document}};
@@ -104,3 +138,4 @@ Tcommande commande_editeur(const std::string& fichier)
 {
     return {std::string(ouvreur), {fichier}};
 }
+#endif
