@@ -65,7 +65,10 @@ void Tdiapo::appliquer_touche(int touche)
     moteur.arret = true;
     moteur.derniere_touche = touche;
     if (touche == touche::echap || touche == touche::q) quitter();
-    if (touche == touche::f3) return;  // the whole-folder slideshow comes with the viewer
+    if (touche == touche::f3) {
+        panneau->Button_tout_le_repClick(this);
+        return;
+    }
     if (moteur.derniere_touche == touche::espace) action_espace();
     if (moteur.derniere_touche == touche::gauche || moteur.derniere_touche == touche::droite) moteur.demander_boucle();
 }

@@ -94,6 +94,19 @@ void Tpanneau_options::relier_evenements()
     connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, reinit);
 
     connect(ButtonValidationDelai, &QPushButton::clicked, this, abri(&Tpanneau_options::ButtonValidationDelaiClick));
+
+    // The tools; the viewer's handler is told which control called it.
+    auto visionneuse = [this](QObject* appelant, void (Tpanneau_options::*gestionnaire)(QObject*)) {
+        return [this, appelant, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(appelant); }); };
+    };
+    for (Tpanneau_bouton* b : {Panel_ouvrir_rep_img, Panel_ouvrir_repA, Panel_ouvrir_repB})
+        connect(b, &Tpanneau_bouton::clic, this, visionneuse(b, &Tpanneau_options::Panel_ouvrir_rep_imgClick));
+    connect(Button_tout_le_rep, &QPushButton::clicked, this,
+            visionneuse(Button_tout_le_rep, &Tpanneau_options::Button_tout_le_repClick));
+    connect(SpeedButton_xnview, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton_xnviewClick));
+    connect(Button_aide, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_aideClick));
+    connect(SpeedButton1, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton1Click));
+    connect(Button1, &QPushButton::clicked, this, abri(&Tpanneau_options::Button1Click));
 }
 
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)

@@ -5,10 +5,12 @@
 // only mark settings as modified, paint the reinitialise alert and show or hide
 // controls. Buttons that stand for keys are connected by the show window.
 #include <QObject>
+#include <string>
 
 #include "options/geometrie_panneau.h"
 
 class QCheckBox;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,20 @@ public:
     void SpeedButton_valider_filtreClick();
     // Raises erreur_conversion when Edit1 holds no whole number.
     void ButtonValidationDelaiClick();
+
+    // --- the tools that reach outside programs (each raised error ends it)
+    // The viewer on the folder, the image or an album, chosen by the caller;
+    // returns when the viewer has ended.
+    void Panel_ouvrir_rep_imgClick(QObject* appelant);
+    // The viewer's slideshow of the image's folder, asked first; then Space.
+    void Button_tout_le_repClick(QObject* appelant);
+    void SpeedButton_xnviewClick();
+    void Button_aideClick();
+    void ouvrir_aide();
+    void SpeedButton1Click();
+    void editer_fichier(const std::string& repertoire, const std::string& nom);
+    // The test pictures into the data folder's "___nb(1-341)jpg".
+    void Button1Click();
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
@@ -176,6 +192,8 @@ public:
 
     // --- Panel_renommage, opened by SpeedButton2
     Tpanneau_renommage* renommage = nullptr;
+    // The viewer's choice; made at its first use.
+    QFileDialog* OpenDialog1 = nullptr;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;

@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "platform/cp1252.h"
 #include "platform/messagerie.h"
+#include "platform/programmes.h"
 #include "platform/programmes_qt.h"
 #include "platform/texte_qt.h"
 
@@ -113,7 +114,8 @@ void Tpanneau_renommage::SpeedButton4Click()
 void Tpanneau_renommage::SpeedButton5Click()
 {
     // The file explorer's failures are not reported.
-    (void)lancer("xdg-open", {cp1252_depuis_qt(Edit2->text())});
+    const Tcommande c = commande_explorateur(cp1252_depuis_qt(Edit2->text()));
+    (void)lancer(c.programme, c.arguments);
 }
 
 void Tpanneau_renommage::Edit3Change()

@@ -206,6 +206,14 @@ std::vector<std::string> decouper_lignes(std::string_view contenu, fin_de_ligne 
     return lignes;
 }
 
+int creer_fichier_vide_si_absent(const std::string& chemin)
+{
+    const int fd = ::open(chemin_systeme(chemin).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno == EEXIST ? 0 : errno;
+    ::close(fd);
+    return 0;
+}
+
 std::string lire_fichier(const std::string& chemin)
 {
     const int fd = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_CLOEXEC);

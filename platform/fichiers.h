@@ -69,6 +69,9 @@ bool repertoire_existe(const std::string& chemin);
 [[nodiscard]] int creer_repertoire(const std::string& chemin);
 // The folder and every missing folder above it; one that exists is no error.
 [[nodiscard]] int creer_repertoires(const std::string& chemin);
+// Creates an empty file unless one of that name exists, in one step: a file
+// that appears meanwhile is never replaced. 0 also when it was there already.
+[[nodiscard]] int creer_fichier_vide_si_absent(const std::string& chemin);
 // -1 when the file does not exist.
 int64_t taille_fichier(const std::string& chemin);
 // Seconds since 1970 (UTC); nothing when the file does not exist.

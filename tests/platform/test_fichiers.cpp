@@ -231,3 +231,16 @@ TEST(ecriture_atomique, dossier_absent_erreur_es_et_cible_intacte)
     EXPECT_TRUE(fs::is_directory(d / "occupe"));
     EXPECT_EQ(std::distance(fs::directory_iterator(d.chemin()), fs::directory_iterator()), 1);
 }
+
+TEST(creer_fichier_vide_si_absent, cree_sans_jamais_remplacer)
+{
+    Tdossier_temporaire d;
+    const std::string f = d / "Lumenrepose_exclusion.txt";
+    EXPECT_EQ(creer_fichier_vide_si_absent(f), 0);
+    EXPECT_TRUE(fichier_existe(f));
+    EXPECT_EQ(taille_fichier(f), 0);
+    d.fichier("Lumenrepose_exclusion.txt", "/photos/vieux\r\n");
+    EXPECT_EQ(creer_fichier_vide_si_absent(f), 0);
+    EXPECT_EQ(d.lire("Lumenrepose_exclusion.txt"), "/photos/vieux\r\n");
+    EXPECT_EQ(creer_fichier_vide_si_absent(d / "absent/x.txt"), ENOENT);
+}
