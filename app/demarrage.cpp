@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <cstdio>
 
 #include "app/diaporama.h"
+#include "app/legendes.h"
 #include "index/exclusion.h"
 #include "index/fichiers_index.h"
 #include "index/scan.h"
@@ -92,10 +92,10 @@ void Tdiapo::reconstruire_index()
                                         Label1->setText(QString::number(vues));
                                         Label1->adjustSize();
                                     }};
-    const int64_t ecartes = construire_index(racines(), contexte, dossier_donnees());
-    if (ecartes > 0)
-        std::fprintf(stderr, "%lld noms laissés hors de l'index (hors Windows-1252 ou avec un saut de ligne)\n",
-                     static_cast<long long>(ecartes));
+    nb_noms_ignores = construire_index(racines(), contexte, dossier_donnees());
+    // Names the index cannot keep (outside Windows-1252, or with a line
+    // break): the user is told why those photos are missing.
+    if (nb_noms_ignores > 0) legende(Label1, texte_noms_ignores(nb_noms_ignores));
     enregistrer_index(moteur.index, dossier_donnees());
 }
 

@@ -55,6 +55,7 @@ public:
     int largeur_ecran_ = 0;
     int hauteur_ecran_ = 0;
     int32_t nb_entrees_vues = 0;
+    int64_t nb_noms_ignores = 0;  // left out of the last walk
     struct {
         int32_t nb_tops = 0;
         int64_t t_prec = 0;  // ms on the window's clock

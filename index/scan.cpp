@@ -104,6 +104,11 @@ void Tparcours::traiter_messages()
     entrees_depuis_traitement_ = 0;
 }
 
+std::string texte_noms_ignores(int64_t nb)
+{
+    return std::to_string(nb) + " noms de fichiers non lisibles ignor\xE9s";
+}
+
 int64_t construire_index(const std::vector<Trepertoire_racine>& racines, Tcontexte_construction contexte,
                          const std::string& dossier)
 {

@@ -56,6 +56,10 @@ private:
     int64_t nb_noms_ecartes_ = 0;
 };
 
+// "<n> noms de fichiers non lisibles ignorés": what the user is told of the
+// names a walk left out.
+std::string texte_noms_ignores(int64_t nb);
+
 // Builds the index from scratch over the checked roots that exist. The reset
 // marker of the data folder dossier is deleted first and created at the end,
 // also when the stop request cut the walk short (erreur_es when it cannot be

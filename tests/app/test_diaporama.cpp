@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(b.demarrer().moteur.index.toutes_img.nb_img(), 2);
     }
 
+    void les_noms_laisses_hors_de_l_index_sont_annonces()
+    {
+        Tbanc b;
+        // A name the index cannot keep (outside Windows-1252), and one with a line break.
+        b.donnees.arbre({"photos/\xC5\x81\xC3\xB3" "d\xC5\xBA.jpg", "photos/deux\nlignes.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);
+        QCOMPARE(d.nb_noms_ignores, int64_t(2));
+        QCOMPARE(d.Label1->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+    }
+
     void un_entier_stocke_illisible_arrete_le_demarrage()
     {
         Tbanc b;
