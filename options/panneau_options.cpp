@@ -90,6 +90,7 @@ void Tpanneau_options::relier_evenements()
     connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, reinit);
 
     connect(ButtonValidationDelai, &QPushButton::clicked, this, abri(&Tpanneau_options::ButtonValidationDelaiClick));
+    relier_repertoires_et_albums();
 }
 
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)
