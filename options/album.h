@@ -12,7 +12,7 @@ std::string nom_copie_album(const std::string& rep_album, const std::string& ima
 // true when it succeeded. A copy that cannot begin fails silently; an error
 // raised once it has begun shows the error box "Incorrect path". Neither
 // leaves anything under cible's name but a whole copy.
-bool copier_fichier(const std::string& source, const std::string& cible);
+[[nodiscard]] bool copier_fichier(const std::string& source, const std::string& cible);
 
 // The box shown after a copy into album lettre ('A' or 'B').
 std::string texte_copie_effectuee(const std::string& cible, char lettre);

@@ -25,7 +25,7 @@ bool repertoire_present(const std::vector<std::string>& lignes, const std::strin
 std::optional<std::string> refus_enregistrement(const Trepertoire_choisi& choix)
 {
     const std::string debut = "Ce nom de r\xE9pertoire ne peut pas \xEAtre enregistr\xE9 : " + choix.chemin + "\n\n";
-    if (choix.issue == Trepertoire_choisi::Tissue::non_representable)
+    if (choix.resultat == Trepertoire_choisi::Tresultat::non_representable)
         return debut + "Il contient des caract\xE8res que les fichiers du programme ne savent pas \xE9" "crire "
                        "(hors du jeu Windows-1252). Renommez le r\xE9pertoire ou choisissez-en un autre.";
     if (choix.chemin.find_first_of("\r\n") != std::string::npos)

@@ -52,7 +52,7 @@ private:
 // The folder chosen, when the program can keep it; the refusal is told.
 std::optional<std::string> repertoire_a_garder(const Trepertoire_choisi& choix)
 {
-    if (choix.issue == Trepertoire_choisi::Tissue::annule) return std::nullopt;
+    if (choix.resultat == Trepertoire_choisi::Tresultat::annule) return std::nullopt;
     if (auto refus = refus_enregistrement(choix)) {
         messagerie().erreur(*refus);
         return std::nullopt;

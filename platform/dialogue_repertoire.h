@@ -4,12 +4,12 @@
 #include <string>
 
 struct Trepertoire_choisi {
-    enum class Tissue {
+    enum class Tresultat {
         annule,            // the user closed the chooser without a folder
         choisi,            // chemin is the folder, in Windows-1252
         non_representable  // its name holds characters outside Windows-1252; chemin shows them as '?'
     };
-    Tissue issue = Tissue::annule;
+    Tresultat resultat = Tresultat::annule;
     std::string chemin;
 };
 

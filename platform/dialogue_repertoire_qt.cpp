@@ -49,8 +49,8 @@ Trepertoire_choisi repertoire_choisi(const QString& chemin)
 {
     const QString natif = QDir::toNativeSeparators(chemin);
     if (auto texte = utf8_vers_cp1252(natif.toStdString()))
-        return {Trepertoire_choisi::Tissue::choisi, std::move(*texte)};
-    return {Trepertoire_choisi::Tissue::non_representable, cp1252_depuis_qt(natif)};
+        return {Trepertoire_choisi::Tresultat::choisi, std::move(*texte)};
+    return {Trepertoire_choisi::Tresultat::non_representable, cp1252_depuis_qt(natif)};
 }
 
 Tfenetre_choix_repertoire::Tfenetre_choix_repertoire(QWidget* parent) : QFileDialog(parent)

@@ -82,7 +82,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
         b.touche(32);
-        Tchoix_repondu choix({Trepertoire_choisi::Tissue::choisi, b.donnees / "nouvelles"});
+        Tchoix_repondu choix({Trepertoire_choisi::Tresultat::choisi, b.donnees / "nouvelles"});
         b.boites.reponse = true;
         QTest::mouseClick(d.panneau->Panel_ajout_rep, Qt::LeftButton);
         QCOMPARE(d.panneau->CheckListBox_rep->count(), 2);

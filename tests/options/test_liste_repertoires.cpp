@@ -7,7 +7,7 @@
 
 #include "options/liste_repertoires.h"
 
-using Tissue = Trepertoire_choisi::Tissue;
+using Tresultat = Trepertoire_choisi::Tresultat;
 
 TEST(liste_repertoires, textes_des_questions)
 {
@@ -48,11 +48,11 @@ TEST(liste_repertoires, noms_qui_ne_peuvent_etre_gardes)
         Trepertoire_choisi choix;
         bool refuse;
     } const cas[] = {
-        {"ordinaire", {Tissue::choisi, "/photos/2014-10-12 avignon"}, false},
-        {"accents", {Tissue::choisi, "/photos/No\xEBl \xE0 la mer"}, false},
-        {"hors du jeu", {Tissue::non_representable, "/photos/??"}, true},
-        {"saut de ligne", {Tissue::choisi, "/photos/deux\nlignes"}, true},
-        {"retour chariot", {Tissue::choisi, "/photos/deux\rlignes"}, true},
+        {"ordinaire", {Tresultat::choisi, "/photos/2014-10-12 avignon"}, false},
+        {"accents", {Tresultat::choisi, "/photos/No\xEBl \xE0 la mer"}, false},
+        {"hors du jeu", {Tresultat::non_representable, "/photos/??"}, true},
+        {"saut de ligne", {Tresultat::choisi, "/photos/deux\nlignes"}, true},
+        {"retour chariot", {Tresultat::choisi, "/photos/deux\rlignes"}, true},
     };
     const std::string debut = "Ce nom de r\xE9pertoire ne peut pas \xEAtre enregistr\xE9 : ";
     for (const auto& c : cas) {

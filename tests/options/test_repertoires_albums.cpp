@@ -26,7 +26,7 @@
 #include "platform/texte_qt.h"
 
 namespace fs = std::filesystem;
-using Tissue = Trepertoire_choisi::Tissue;
+using Tresultat = Trepertoire_choisi::Tresultat;
 
 namespace {
 
@@ -111,7 +111,7 @@ class Trepertoires_albums_test : public QObject {
 private slots:
     void ajout_d_un_repertoire_data()
     {
-        QTest::addColumn<int>("issue");
+        QTest::addColumn<int>("resultat");
         QTest::addColumn<QString>("chemin");
         QTest::addColumn<bool>("oui");
         QTest::addColumn<QStringList>("attendues");
@@ -119,7 +119,7 @@ private slots:
         QTest::addColumn<int>("bips");
         QTest::addColumn<int>("refus");
         const QStringList avant{"/photos/Vacances"};
-        const int annule = int(Tissue::annule), choisi = int(Tissue::choisi), hors = int(Tissue::non_representable);
+        const int annule = int(Tresultat::annule), choisi = int(Tresultat::choisi), hors = int(Tresultat::non_representable);
         QTest::newRow("annule") << annule << "" << true << avant << 0 << 0 << 0;
         QTest::newRow("non") << choisi << "/photos/2014" << false << avant << 1 << 0 << 0;
         QTest::newRow("oui") << choisi << "/photos/2014" << true << (avant + QStringList{"/photos/2014"}) << 1 << 0 << 0;
@@ -135,7 +135,7 @@ private slots:
 
     void ajout_d_un_repertoire()
     {
-        QFETCH(int, issue);
+        QFETCH(int, resultat);
         QFETCH(QString, chemin);
         QFETCH(bool, oui);
         QFETCH(QStringList, attendues);
@@ -144,7 +144,7 @@ private slots:
         QFETCH(int, refus);
         Tbanc b;
         b.p->CheckListBox_rep->ajouter(QStringLiteral("/photos/Vacances"), false);
-        b.choix.reponse = {Tissue(issue), cp1252_depuis_qt(chemin)};
+        b.choix.reponse = {Tresultat(resultat), cp1252_depuis_qt(chemin)};
         b.boites.reponse = oui;
         QTest::mouseClick(b.p->Panel_ajout_rep, Qt::LeftButton);
         QCOMPARE(b.choix.ouvertures, 1);
@@ -223,13 +223,13 @@ private slots:
         QCOMPARE(album->text(), avant);
         QVERIFY(!b.hote.param_modifies);
 
-        b.choix.reponse = {Tissue::non_representable, "/albums/??"};
+        b.choix.reponse = {Tresultat::non_representable, "/albums/??"};
         bouton->click();
         QCOMPARE(album->text(), avant);
         QCOMPARE(b.boites.messages.size(), 1u);
         QVERIFY(!b.hote.param_modifies);
 
-        b.choix.reponse = {Tissue::choisi, cp("/albums/été")};
+        b.choix.reponse = {Tresultat::choisi, cp("/albums/été")};
         bouton->click();
         QCOMPARE(album->text(), QString::fromUtf8("/albums/été"));
         QCOMPARE(album->size(), album->sizeHint());
@@ -411,7 +411,7 @@ private slots:
         QVERIFY(!f.erreur());
         if (oui) {
             const Trepertoire_choisi c = repertoire_choisi(f.selectedFiles().first());
-            QCOMPARE(int(c.issue), int(Tissue::choisi));
+            QCOMPARE(int(c.resultat), int(Tresultat::choisi));
             QCOMPARE(c.chemin, d / "nouveau/sous");
         }
     }
@@ -447,10 +447,10 @@ private slots:
     void nom_hors_du_jeu()
     {
         const Trepertoire_choisi c = repertoire_choisi(QString::fromUtf8("/photos/日本"));
-        QCOMPARE(int(c.issue), int(Tissue::non_representable));
+        QCOMPARE(int(c.resultat), int(Tresultat::non_representable));
         QCOMPARE(c.chemin, std::string("/photos/??"));
         const Trepertoire_choisi e = repertoire_choisi(QString::fromUtf8("/photos/été"));
-        QCOMPARE(int(e.issue), int(Tissue::choisi));
+        QCOMPARE(int(e.resultat), int(Tresultat::choisi));
         QCOMPARE(e.chemin, std::string("/photos/\xE9t\xE9"));
     }
 
