@@ -19,15 +19,19 @@
 
 bool Tdiapo::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // The options panel floating in a window of its own is still this window's.
+    const auto de_la_fenetre = [this](const QWidget* w) {
+        return w && (w->window() == this || w->window() == panneau->Panel1->window());
+    };
     if (evenement->type() == QEvent::ToolTip) {
         auto* controle = qobject_cast<QWidget*>(objet);
-        if (controle && controle->window() == this && montrer_indice_durable(objet, evenement)) return true;
+        if (de_la_fenetre(controle) && montrer_indice_durable(objet, evenement)) return true;
     }
     // Every key released in this window reaches FormKeyUp before its control.
     if (evenement->type() == QEvent::KeyRelease) {
         auto* cible = qobject_cast<QWidget*>(objet);
         auto* touche_relachee = static_cast<QKeyEvent*>(evenement);
-        if (cible && cible->window() == this && !touche_relachee->isAutoRepeat()) {
+        if (de_la_fenetre(cible) && !touche_relachee->isAutoRepeat()) {
             FormKeyUp(code_touche(touche_relachee->key()));
         }
     }

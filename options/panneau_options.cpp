@@ -107,6 +107,7 @@ void Tpanneau_options::relier_evenements()
     connect(Button_aide, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_aideClick));
     connect(SpeedButton1, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton1Click));
     connect(Button1, &QPushButton::clicked, this, abri(&Tpanneau_options::Button1Click));
+    relier_repertoires_et_albums();
 }
 
 bool Tpanneau_options::eventFilter(QObject* objet, QEvent* evenement)

@@ -23,6 +23,7 @@ class Thote_options;
 class Tliste_cochee;
 class Tpanneau_bouton;
 class Tpanneau_renommage;
+class Tpanneau_flottant;
 
 class Tpanneau_options : public QObject {
     Q_OBJECT
@@ -69,6 +70,13 @@ public:
     void editer_fichier(const std::string& repertoire, const std::string& nom);
     // The test pictures into the data folder's "___nb(1-341)jpg".
     void Button1Click();
+    // --- the root folders and the albums (each raises what its dialog or its copy raises)
+    void Panel_ajout_repClick();
+    void Panel_sup_repClick();
+    void SpeedButton_album_AClick();
+    void SpeedButton_album_BClick();
+    void Button_album_aClick();
+    void Button_album_BClick();
 
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
@@ -211,10 +219,15 @@ private:
     void appliquer(const Tdisposition_panneau& disposition);
     void completer_annee(QLineEdit* edit);
     void placer_liste_rep_sous_historique();
+    void relier_repertoires_et_albums();
+    void choisir_album(QLabel* album);
+    void copier_vers_album(const QLabel* album, char lettre);
 
     QWidget* fenetre_;
     Thote_options& hote_;
     QListWidget* liste_passee_;
     QListWidget* liste_rep_;
     QLabel* label_an_;
+    // Panel1 dragged off the window, and back.
+    Tpanneau_flottant* flottaison_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "options/controles.h"
 #include "options/fabrique_controles.h"
 #include "options/hote_options.h"
+#include "options/panneau_flottant.h"
 #include "options/panneau_options.h"
 
 namespace {
@@ -43,6 +44,8 @@ bool visible(const QWidget* w)
 
 void Tpanneau_options::appliquer(const Tdisposition_panneau& d)
 {
+    // A layout puts a floating panel back in its place.
+    flottaison_->rattacher();
     placer(Panel1, d.panel1);
     deplacer_en_x(Panel_continuer, d.rangee.continuer);
     deplacer_en_x(Button_retour, d.rangee.retour);

@@ -1,5 +1,6 @@
 #include "platform/boites.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,4 +39,9 @@ bool boite_question(const std::string& texte, QWidget* parent)
     boite.setEscapeButton(non);
     boite.exec();
     return boite.clickedButton() == oui;
+}
+
+void Tmessagerie_boites::bip()
+{
+    QApplication::beep();
 }

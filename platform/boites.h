@@ -18,4 +18,5 @@ public:
     void informer(const std::string& texte) override { boite_message(texte); }
     bool confirmer(const std::string& texte) override { return boite_question(texte); }
     void erreur(const std::string& texte) override { boite_erreur(texte); }
+    void bip() override;
 };

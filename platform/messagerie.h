@@ -12,6 +12,8 @@ public:
     virtual bool confirmer(const std::string& texte) = 0;
     // The text of an error that ended an operation.
     virtual void erreur(const std::string& texte) { informer(texte); }
+    // The system beep: a refusal that needs no words.
+    virtual void bip() {}
 };
 
 // The messagerie in force: the one installed, else one that writes to stderr

@@ -16,10 +16,12 @@ public:
         questions.push_back(texte);
         return reponse;
     }
+    void bip() override { ++bips; }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
     bool reponse = false;
+    int bips = 0;
 
 private:
     Tmessagerie* precedente_ = nullptr;
