@@ -1,5 +1,6 @@
 // The keys of the show window, the mouse-speed watch and the orderly exit.
 #include <QApplication>
+#include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,7 +32,15 @@ bool Tdiapo::eventFilter(QObject* objet, QEvent* evenement)
     if (evenement->type() == QEvent::KeyRelease) {
         auto* cible = qobject_cast<QWidget*>(objet);
         auto* touche_relachee = static_cast<QKeyEvent*>(evenement);
-        if (de_la_fenetre(cible) && !touche_relachee->isAutoRepeat()) {
+        // A key a control leaves to its parents comes through here again for
+        // each of them: it is one key all the same.
+        // (A delivery's number is never given again; a few are kept, for the
+        // keys released while a show runs inside the handling of another.)
+        const std::pair<const QEvent*, uint64_t> vue{evenement, livraison_en_cours()};
+        const bool deja_vue =
+            vue.second != 0 && std::find(touches_vues_.begin(), touches_vues_.end(), vue) != touches_vues_.end();
+        if (de_la_fenetre(cible) && !touche_relachee->isAutoRepeat() && !deja_vue) {
+            touches_vues_[prochaine_touche_vue_++ % touches_vues_.size()] = vue;
             FormKeyUp(code_touche(touche_relachee->key()));
         }
     }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,6 +159,9 @@ private:
     std::vector<Trepertoire_racine> racines() const;
 
     int haut_panneau_avant_rejeu_ = 0;
+    // The key releases handled last, with their deliveries.
+    std::array<std::pair<const QEvent*, uint64_t>, 16> touches_vues_{};
+    std::size_t prochaine_touche_vue_ = 0;
     // What the load read: a save writes over only that (and what was edited since).
     bool racines_lues_ = false;
     bool fichier_prm_lu_ = false;

@@ -19,6 +19,16 @@ void a_l_abri(const std::function<void()>& operation) noexcept
     }
 }
 
+namespace {
+uint64_t livraison = 0;
+uint64_t nb_livraisons = 0;
+}  // namespace
+
+uint64_t livraison_en_cours()
+{
+    return livraison;
+}
+
 Tapplication::Tapplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Standard dialogs (folder and file choosers) speak French too.
@@ -38,6 +48,9 @@ bool Tapplication::notify(QObject* destinataire, QEvent* evenement)
     // Handlers catch at their own edge; this only keeps an error that one of
     // them missed from ending the program where Qt lets it through.
     bool traite = false;
+    const uint64_t englobante = livraison;
+    livraison = ++nb_livraisons;
     a_l_abri([&] { traite = QApplication::notify(destinataire, evenement); });
+    livraison = englobante;
     return traite;
 }

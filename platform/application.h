@@ -22,6 +22,12 @@ private:
 // an error itself and must still report it).
 void montrer_erreur(const std::exception& e);
 
+// The number of the event delivery going on: every call of notify, nested
+// ones included, has its own. Qt hands an event nobody accepted up to each
+// parent within one delivery, so an event seen again under the same number
+// is the same one on its way up. 0 outside any delivery.
+uint64_t livraison_en_cours();
+
 // The edge of a slot or an event handler: what operation raises ends there
 // and is shown by the one handler; nothing crosses Qt's frames.
 void a_l_abri(const std::function<void()>& operation) noexcept;

@@ -398,6 +398,21 @@ private slots:
         QCOMPARE(d.moteur.derniere_touche, 50);
     }
 
+    void une_touche_laissee_aux_parents_ne_compte_qu_une_fois()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        Tdiapo& d = b.demarrer(2500);
+        b.touche(32);
+        const int32_t avant = d.moteur.idx_passee;
+        // Released on a list of the panel, which leaves the key to its parents.
+        b.pause_dans(1);
+        QTest::keyRelease(d.panneau->CheckListBox_rep, Qt::Key_Left);
+        QCOMPARE(d.moteur.idx_passee, avant - 1);
+        QVERIFY(d.panneau->Panel1->isVisible());
+    }
+
     void cent_mille_touches_sans_que_la_pile_grandisse()
     {
         Tbanc b;
