@@ -213,21 +213,24 @@ void Tdiapo::demarrer()
     // Keys go to the window, not to the first field of the hidden panel.
     setFocus();
     FormActivate();
-    // The start-up and the first run of the show, whose requests the
-    // engine serves until the show pauses.
+    // The start-up, then the first run of the show, which the engine serves
+    // until the show pauses. The caption labels are emptied and put flush
+    // right (growing leftwards) before that run: their design captions
+    // ("options", "mois") are not for the screen.
     bool termine = false;
     a_l_abri([&] {
-        moteur.executer([&] { sequence_demarrage(); });
+        moteur.executer([&] {
+            sequence_demarrage();
+            const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
+            for (auto [l, haut] : legendes) {
+                l->setText(QString());
+                l->adjustSize();
+                l->move(largeur_ecran_ - l->width(), haut);
+            }
+        });
         termine = true;
     });
     if (!termine) return;
-    // The caption labels flush right, growing leftwards.
-    const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
-    for (auto [l, haut] : legendes) {
-        l->setText(QString());
-        l->adjustSize();
-        l->move(largeur_ecran_ - l->width(), haut);
-    }
     moteur.rejeu_historique = false;
 }
 

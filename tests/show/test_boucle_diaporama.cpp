@@ -448,6 +448,22 @@ private slots:
         QCOMPARE(std::count(historique.begin(), historique.end(), '\n'), std::ptrdiff_t(300));
     }
 
+    void les_legendes_du_modele_ne_paraissent_pas_pendant_la_premiere_image()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.creer();
+        QString mois = QStringLiteral("?"), options = QStringLiteral("?");
+        b.temps.planifier(500, [&] {
+            mois = d.Label_mois->text();
+            options = d.Label_options->text();
+        });
+        b.pause_dans(600);
+        d.demarrer();
+        QCOMPARE(mois, QString());
+        QCOMPARE(options, QString());
+    }
+
     void la_legende_de_la_date_et_le_resume_des_filtres()
     {
         Tbanc b;
