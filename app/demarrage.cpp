@@ -34,9 +34,11 @@ void Tdiapo::sequence_demarrage()
     charger_parametres();
     lire_exclusions();
     // The marker decides between the stored index and a new walk; without
-    // it the stored history goes too.
+    // it the stored history goes too. A root unplugged, or plugged back in,
+    // since the last walk makes the stored index out of date: walked again,
+    // the history kept.
     if (marqueur_existe(dossier)) {
-        if (index_enregistre_present(dossier))
+        if (index_enregistre_present(dossier) && !racines_changees_depuis_la_derniere_lecture(racines()))
             charger_index(moteur.index, dossier);
         else
             reconstruire_index();
@@ -93,6 +95,7 @@ void Tdiapo::reconstruire_index()
                                         Label1->adjustSize();
                                     }};
     nb_noms_ignores = construire_index(racines(), contexte, dossier_donnees());
+    noter_racines_absentes(racines());
     // Names the index cannot keep (outside Windows-1252, or with a line
     // break): the user is told why those photos are missing.
     if (nb_noms_ignores > 0) legende(Label1, texte_noms_ignores(nb_noms_ignores));

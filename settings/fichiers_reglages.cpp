@@ -1,5 +1,7 @@
 #include "settings/fichiers_reglages.h"
 
+#include <algorithm>
+
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 #include "platform/messagerie.h"
@@ -10,6 +12,7 @@ std::string chemin_fichier_rep() { return dans_donnees("lumenrepose.rep"); }
 std::string chemin_fichier_repflag() { return dans_donnees("lumenrepose.repflag"); }
 std::string chemin_historique() { return dans_donnees("img_affichees.lst"); }
 std::string chemin_fichier_rep_crt() { return dans_donnees("image_rep_crt.txt"); }
+std::string chemin_racines_absentes() { return dans_donnees("racines_absentes.lst"); }
 
 std::vector<Trepertoire_racine> lire_repertoires_racine()
 {
@@ -60,4 +63,32 @@ void ecrire_historique(const std::vector<std::string>& passees)
 {
     const std::size_t debut = passees.size() > static_cast<std::size_t>(nb_max_passees) ? passees.size() - nb_max_passees : 0;
     ecrire_lignes(chemin_historique(), std::vector<std::string>(passees.begin() + static_cast<std::ptrdiff_t>(debut), passees.end()));
+}
+
+bool racines_changees_depuis_la_derniere_lecture(const std::vector<Trepertoire_racine>& racines)
+{
+    std::vector<std::string> absentes;
+    if (fichier_existe(chemin_racines_absentes()))
+        absentes = lire_lignes(chemin_racines_absentes(), fin_de_ligne::liste);
+    for (const auto& r : racines) {
+        if (!r.coche) continue;
+        const bool presente = repertoire_existe(r.chemin);
+        const bool absente_avant = std::find(absentes.begin(), absentes.end(), r.chemin) != absentes.end();
+        if (presente == absente_avant) return true;
+    }
+    return false;
+}
+
+void noter_racines_absentes(const std::vector<Trepertoire_racine>& racines)
+{
+    std::vector<std::string> absentes;
+    for (const auto& r : racines)
+        if (r.coche && !repertoire_existe(r.chemin)) absentes.push_back(r.chemin);
+    if (absentes.empty()) {
+        // None, or none any more: nothing to keep. One that cannot go only
+        // brings a walk more at the next start.
+        (void)supprimer_fichier(chemin_racines_absentes());
+        return;
+    }
+    ecrire_lignes(chemin_racines_absentes(), absentes);
 }

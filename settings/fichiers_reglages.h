@@ -10,6 +10,7 @@ std::string chemin_fichier_rep();      // lumenrepose.rep
 std::string chemin_fichier_repflag();  // lumenrepose.repflag
 std::string chemin_historique();       // img_affichees.lst
 std::string chemin_fichier_rep_crt();  // image_rep_crt.txt
+std::string chemin_racines_absentes(); // racines_absentes.lst
 
 inline constexpr int nb_max_passees = 300;
 
@@ -28,6 +29,14 @@ std::vector<Trepertoire_racine> lire_repertoires_racine();
 void annoncer_repertoires_absents(const std::vector<Trepertoire_racine>& racines);
 // The list file, then the flags file.
 void ecrire_repertoires_racine(const std::vector<Trepertoire_racine>& racines);
+
+// The stored index is the walk of the ticked roots as they were: it no longer
+// is when a ticked root is missing now, or when one that was missing at the
+// last walk is back (racines_absentes.lst keeps those).
+bool racines_changees_depuis_la_derniere_lecture(const std::vector<Trepertoire_racine>& racines);
+// After a walk: the ticked roots it could not read, kept for the next start
+// (the file goes when there are none).
+void noter_racines_absentes(const std::vector<Trepertoire_racine>& racines);
 
 // The last nb_max_passees lines of the history, or nothing when there is no
 // history file or it is empty.

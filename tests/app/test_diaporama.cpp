@@ -124,10 +124,32 @@ private slots:
         QCOMPARE(b.fichier("lumenrepose.rep"),
                  b.donnees / "perdu1" + "\r\n" + b.donnees / "perdu2" + "\r\n" + b.donnees / "photos" + "\r\n");
         QCOMPARE(b.fichier("lumenrepose.repflag"), std::string("true\r\nfalse\r\ntrue\r\n"));
-        // The drive back: its photos are in the next walk.
+        // The drive back: the stored index is out of date, its photos are walked again.
         b.donnees.arbre({"perdu1/b.jpg"});
-        std::filesystem::remove(b.donnees / "effacez_moi_pour_reinitialiser.___");
+        QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
         QCOMPARE(b.demarrer().moteur.index.toutes_img.nb_img(), 2);
+    }
+
+    void un_disque_debranche_puis_rebranche()
+    {
+        Tbanc b;
+        b.donnees.arbre({"r1/a.jpg", "r2/b.jpg"});
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "r1" + "\r\n" + b.donnees / "r2" + "\r\n");
+        b.donnees.fichier("img_affichees.lst", b.donnees / "r1/a.jpg" + "\r\n");
+        QCOMPARE(b.demarrer().moteur.index.toutes_img.nb_img(), 2);
+        b.diapo->FormKeyUp(27);
+        // Unplugged: walked again without it, instead of a stored index whose
+        // photos are gone (the first of them would end the show).
+        std::filesystem::rename(b.donnees / "r2", b.donnees / "ailleurs");
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        QVERIFY(!b.code_sortie);
+        QVERIFY(!d.moteur.liste_passee.empty());  // the history is kept
+        d.FormKeyUp(27);
+        // Back: walked again with it.
+        std::filesystem::rename(b.donnees / "ailleurs", b.donnees / "r2");
+        QCOMPARE(b.demarrer().moteur.index.toutes_img.nb_img(), 2);
+        QVERIFY(!b.existe("racines_absentes.lst"));
     }
 
     void les_noms_laisses_hors_de_l_index_sont_annonces()
