@@ -12,6 +12,7 @@
 
 #include "options/album.h"
 #include "options/controles.h"
+#include "options/fabrique_controles.h"
 #include "options/hote_options.h"
 #include "options/liste_repertoires.h"
 #include "options/panneau_flottant.h"
@@ -111,7 +112,7 @@ void Tpanneau_options::choisir_album(QLabel* album)
     const auto chemin = repertoire_a_garder(dialogue_repertoire().choisir_repertoire());
     if (!chemin) return;
     album->setText(qt_depuis_cp1252(*chemin));
-    album->adjustSize();
+    ajuster_a_la_legende(album);
     hote_.marquer_param_modifies();
 }
 
