@@ -66,6 +66,9 @@ void Tpanneau_options::creer_bloc_repertoires()
     Label20 = creer_etiquette_bornee(p, "Label20", {12, 233}, "ligne", 991 - 12 - 2);
     Label_etat = creer_etiquette(p, "Label_etat", {402, 208}, "état", {.couleur = couleur_marron, .gras = true});
     Label_delai = creer_etiquette(p, "Label_delai", {485, 208}, "délai", {.couleur = couleur_marron, .gras = true});
+    // Filled after a walk; the title line tells it only until the first image.
+    Label_noms_ignores = creer_etiquette(p, "Label_noms_ignores", {12, 191}, "", {.couleur = couleur_rouge, .gras = true});
+    Label_noms_ignores->hide();
 
     ListBox_tmp = creer_liste_invisible(p, "ListBox_tmp", {697, 192});
     ListBox_param = creer_liste_invisible(p, "ListBox_param", {665, 192});

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "index/scan.h"
 #include "options/album.h"
 #include "options/controles.h"
 #include "options/fabrique_controles.h"
@@ -143,4 +144,11 @@ void Tpanneau_options::Button_album_aClick()
 void Tpanneau_options::Button_album_BClick()
 {
     copier_vers_album(rep_album_B, 'B');
+}
+
+void Tpanneau_options::afficher_noms_ignores(int64_t nb)
+{
+    Label_noms_ignores->setText(qt_depuis_cp1252(texte_noms_ignores(nb)));
+    ajuster_a_la_legende(Label_noms_ignores);
+    Label_noms_ignores->setVisible(nb > 0);
 }

@@ -140,6 +140,9 @@ private slots:
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);
         QCOMPARE(d.nb_noms_ignores, int64_t(2));
         QCOMPARE(d.Label1->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+        // Said again in the full panel, which stays after the title line changes.
+        QVERIFY(!d.panneau->Label_noms_ignores->isHidden());
+        QCOMPARE(d.panneau->Label_noms_ignores->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
     }
 
     void un_entier_stocke_illisible_arrete_le_demarrage()

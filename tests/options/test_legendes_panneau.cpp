@@ -260,6 +260,7 @@ void legendes_du_diaporama(Tpanneau_options& p)
     ecrire(p.rep_album_B, "/home/utilisateur/Images/albums/les meilleures de l'année");
     ecrire(p.Label20, "/home/utilisateur/Images");
     p.CheckBox1->setText(QString::fromUtf8("voir la liste filtrée des 1234 répertoires (123456 images)"));
+    p.afficher_noms_ignores(12345);
 }
 
 }  // namespace
@@ -400,6 +401,47 @@ private slots:
         for (int i = 0; i < n; ++i)
             QCOMPARE(items[i]->geometry(),
                      QRect(8, titre + 1 + ((g->height() - titre - 5) % n) / 2 + i * rangee, g->width() - 10, rangee));
+    }
+
+    void noms_ignores_data()
+    {
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<bool>("montre");
+        QTest::addColumn<QString>("texte");
+        QTest::newRow("aucun") << 0 << false << QString();
+        QTest::newRow("un") << 1 << true << QString::fromUtf8("1 noms de fichiers non lisibles ignorés");
+        QTest::newRow("beaucoup") << 1234567 << true << QString::fromUtf8("1234567 noms de fichiers non lisibles ignorés");
+    }
+
+    void noms_ignores()
+    {
+        QFETCH(int, nb);
+        QFETCH(bool, montre);
+        QFETCH(QString, texte);
+        Tbanc b;
+        b.tout_ouvrir();
+        QLabel* l = b.p->Label_noms_ignores;
+        QVERIFY(l);
+        QCOMPARE(l->objectName(), QStringLiteral("Label_noms_ignores"));
+        QCOMPARE(l->parentWidget(), b.p->Panel1);
+        QVERIFY(l->isHidden());
+        b.p->afficher_noms_ignores(nb);
+        QCOMPARE(!l->isHidden(), montre);
+        const QStringList fautes = b.defauts();
+        QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+        if (montre) {
+            QCOMPARE(l->text(), texte);
+            QCOMPARE(l->palette().color(QPalette::WindowText), couleur_rouge);
+            QCOMPARE(l->size(), l->sizeHint());
+            // Under the list of root folders, in the full layout only.
+            QVERIFY(l->y() > b.p->CheckListBox_rep->geometry().bottom());
+            QVERIFY(b.p->Panel1->rect().contains(l->geometry()));
+            b.p->afficher_petit_menu();
+            QVERIFY(!b.p->Panel1->rect().intersects(l->geometry()));
+        }
+        // A later walk without such names takes the line away.
+        b.p->afficher_noms_ignores(0);
+        QVERIFY(l->isHidden());
     }
 
     // What the font resolved to, for whoever reads the log.
