@@ -145,6 +145,18 @@ private slots:
         QCOMPARE(d.panneau->Label_noms_ignores->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
     }
 
+    // What the start-up writes into the panel's labels, each label sized to it.
+    void les_legendes_du_panneau_tiennent_apres_le_demarrage()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        for (const QWidget* panneau : {d.panneau->Panel1, d.panneau->Panel2, d.panneau->Panel3})
+            for (const QLabel* l : panneau->findChildren<QLabel*>())
+                if (l->metaObject() == &QLabel::staticMetaObject && !l->wordWrap())
+                    QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + ": " + l->text()));
+    }
+
     void un_entier_stocke_illisible_arrete_le_demarrage()
     {
         Tbanc b;
