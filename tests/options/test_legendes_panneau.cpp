@@ -207,9 +207,11 @@ struct Tbanc {
         p->Panel1->show();
     }
     // Every panel open, as the user opens them: the full layout, its
-    // advanced button, the rename button of the advanced panel.
+    // advanced button, the rename button of the advanced panel; and the date
+    // mode that shows both rows of date edits.
     void tout_ouvrir()
     {
+        p->RadioGroup_filtre_date->definir_item_index(3);
         p->afficher_grand_menu();
         p->Button_param_avancer->click();
         p->SpeedButton2->click();
@@ -289,6 +291,7 @@ private slots:
         // Panel3 and Panel2 stay open where the full layout put them.
         if (compacte) b.p->afficher_petit_menu();
         for (const QWidget* panneau : b.panneaux()) QVERIFY2(panneau->isVisible(), qPrintable(panneau->objectName()));
+        QVERIFY(!b.p->Edit_annee_de->isHidden() && !b.p->Edit_mois_a->isHidden());
         QCOMPARE(b.p->Panel1->height(), compacte ? 39 : b.p->Label20->y() + b.p->Label20->height() + 8);
         const QStringList fautes = b.defauts();
         QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
