@@ -99,6 +99,7 @@ void Tdiapo::reconstruire_index()
     // Names the index cannot keep (outside Windows-1252, or with a line
     // break): the user is told why those photos are missing.
     if (nb_noms_ignores > 0) legende(Label1, texte_noms_ignores(nb_noms_ignores));
+    panneau->afficher_noms_ignores(nb_noms_ignores);
     enregistrer_index(moteur.index, dossier_donnees());
 }
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "app/indices.h"
+#include "app/legendes.h"
 #include "options/controles.h"
 #include "options/liaison_reglages.h"
 #include "options/panneau_options.h"
@@ -109,7 +110,7 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     ListBox_rep->clear();
     ListBox_passee->clear();
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3")))
-        l->setText(qt_depuis_cp1252("param\xE8tre ligne de commande = <" + caractere_ + ">"));
+        legende(l, "param\xE8tre ligne de commande = <" + caractere_ + ">");
     // Centred, borderless; every key is seen by the window first (eventFilter).
     move((largeur_ecran_ - width()) / 2, (hauteur_ecran_ - height()) / 2);
     setWindowFlag(Qt::FramelessWindowHint);

@@ -3,12 +3,13 @@
 #include <QLabel>
 #include <string>
 
+#include "options/fabrique_controles.h"
 #include "platform/texte_qt.h"
 
 inline void legende(QLabel* l, const QString& texte)
 {
     l->setText(texte);
-    l->adjustSize();
+    ajuster_a_la_legende(l);
 }
 
 inline void legende(QLabel* l, const std::string& texte_cp1252)

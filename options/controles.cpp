@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <qdrawutil.h>
 #include <algorithm>
 
 Tgroupe_radio::Tgroupe_radio(const QString& titre, const QStringList& items, QWidget* parent)
@@ -51,6 +53,38 @@ void Tgroupe_radio::resizeEvent(QResizeEvent* evenement)
     disposer_items();
 }
 
+void Tgroupe_radio::changeEvent(QEvent* evenement)
+{
+    QGroupBox::changeEvent(evenement);
+    // The rows follow the height of the title's font.
+    if (evenement->type() == QEvent::FontChange) disposer_items();
+}
+
+QRect Tgroupe_radio::boite_titre() const
+{
+    return {QPoint(8, 0), QFontMetrics(font()).size(Qt::TextSingleLine, title())};
+}
+
+QRect Tgroupe_radio::interieur() const
+{
+    // Inside the two-pixel etched frame, under its top line.
+    const int haut = fontMetrics().height() / 2 + 2;
+    return {2, haut, std::max(0, width() - 4), std::max(0, height() - haut - 2)};
+}
+
+void Tgroupe_radio::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    const QRect titre = boite_titre();
+    // An etched frame whose top line runs through the middle of the title
+    // (the styles' own group frames start under the title).
+    qDrawShadeRect(&peintre, rect().adjusted(0, fontMetrics().height() / 2, 0, 0), palette(), true, 1, 0);
+    // The title interrupts the line, on the panel's face.
+    peintre.fillRect(titre, palette().window());
+    peintre.setPen(palette().color(QPalette::WindowText));
+    peintre.drawText(titre, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
 // The items share the height under the title evenly, one per row, as the
 // panel was drawn: the edits beside Rdg1 line up with its rows.
 void Tgroupe_radio::disposer_items()
@@ -65,8 +99,26 @@ void Tgroupe_radio::disposer_items()
     for (int i = 0; i < n; ++i) items[i]->setGeometry(8, marge + i * rangee, std::max(0, width() - 10), rangee);
 }
 
+Tetiquette_bornee::Tetiquette_bornee(const QString& legende, QWidget* parent) : QLabel(legende, parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QString Tetiquette_bornee::legende_montree() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+void Tetiquette_bornee::paintEvent(QPaintEvent*)
+{
+    QPainter peintre(this);
+    peintre.setPen(palette().color(foregroundRole()));
+    peintre.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, legende_montree());
+}
+
 Tpanneau_bouton::Tpanneau_bouton(const QString& legende, QWidget* parent) : QLabel(legende, parent)
 {
+    setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

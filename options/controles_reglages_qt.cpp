@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "options/controles.h"
+#include "options/fabrique_controles.h"
 #include "platform/erreurs.h"
 #include "platform/texte_qt.h"
 
@@ -41,7 +42,7 @@ void Tcontroles_reglages_qt::definir_texte(std::string_view controle, const std:
     }
     QLabel* l = trouver<QLabel>(controle);
     l->setText(t);
-    l->adjustSize();
+    ajuster_a_la_legende(l);
 }
 
 int Tcontroles_reglages_qt::index_radio(std::string_view controle) const

@@ -52,9 +52,9 @@ void colorer_fond(QWidget* controle, const QColor& couleur)
 void appliquer_style(QWidget* controle, const Tstyle& style)
 {
     if (style.couleur.isValid()) colorer_texte(controle, style.couleur);
-    if (style.taille == 0 && !style.gras && !style.souligne) return;
+    if (style.taille <= 0 && !style.gras && !style.souligne) return;
     QFont f = controle->font();
-    if (style.taille) f.setPointSize(style.taille);
+    if (style.taille > 0) f.setPointSizeF(style.taille);
     if (style.gras) f.setBold(true);
     if (style.souligne) f.setUnderline(true);
     controle->setFont(f);
@@ -75,11 +75,12 @@ QFrame* creer_panneau(QWidget* parent, const char* nom, const QRect& boite)
     palette.setColor(QPalette::Window, couleur_face_bouton());
     p->setPalette(palette);
     p->setAutoFillBackground(true);
-    // Drawn in 8 points. The boxes were laid out for a narrow family: a
-    // condensed one keeps the captions inside them where the system has it.
+    // The boxes were laid out for MS Sans Serif 8 points. Arial's metrics
+    // (Liberation Sans, made to match them, on Linux) at 8 points are the
+    // nearest that every system has; its few captions a little too wide for
+    // their box are drawn at taille_serree.
     QFont police = QApplication::font();
-    police.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
-                        police.family()});
+    police.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), police.family()});
     police.setPointSize(8);
     p->setFont(police);
     p->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -87,14 +88,40 @@ QFrame* creer_panneau(QWidget* parent, const char* nom, const QRect& boite)
     return p;
 }
 
-QLabel* creer_etiquette(QWidget* parent, const char* nom, QPoint position, const char* legende, const Tstyle& style,
-                        const char* indice)
+namespace {
+
+QLabel* preparer_etiquette(QLabel* l, const char* nom, QPoint position, const Tstyle& style, const char* indice)
 {
-    auto* l = nommer(new QLabel(QString::fromUtf8(legende), parent), nom, indice);
+    nommer(l, nom, indice);
+    // Captions are shown as written: a "<s>" in a command line is no markup.
+    l->setTextFormat(Qt::PlainText);
     appliquer_style(l, style);
     l->move(position);
     l->adjustSize();
     return l;
+}
+
+}  // namespace
+
+QLabel* creer_etiquette(QWidget* parent, const char* nom, QPoint position, const char* legende, const Tstyle& style,
+                        const char* indice)
+{
+    return preparer_etiquette(new QLabel(QString::fromUtf8(legende), parent), nom, position, style, indice);
+}
+
+QLabel* creer_etiquette_bornee(QWidget* parent, const char* nom, QPoint position, const char* legende, int largeur_max,
+                               const Tstyle& style, const char* indice)
+{
+    auto* l = new Tetiquette_bornee(QString::fromUtf8(legende), parent);
+    l->setMaximumWidth(largeur_max);
+    return preparer_etiquette(l, nom, position, style, indice);
+}
+
+void ajuster_a_la_legende(QLabel* etiquette)
+{
+    const int droite = etiquette->x() + etiquette->width();
+    etiquette->adjustSize();
+    if (etiquette->alignment() & Qt::AlignRight) etiquette->move(droite - etiquette->width(), etiquette->y());
 }
 
 QPushButton* creer_bouton(QWidget* parent, const char* nom, const QRect& boite, const char* legende,

@@ -34,12 +34,16 @@ inline const QColor couleur_blanc{0xFF, 0xFF, 0xFF};
 // Text colour and font; an invalid colour and a size of 0 keep the parent's.
 struct Tstyle {
     QColor couleur;
-    int taille = 0;
+    double taille = 0;  // points
     bool gras = false;
     bool souligne = false;
 };
 
+// The size of the captions that would not fit their box at 8 points.
+inline constexpr double taille_serree = 7.5;
+
 inline const Tstyle style_gras{.couleur = QColor(), .gras = true};
+inline const Tstyle style_serre{.couleur = QColor(), .taille = taille_serree};
 inline const Tstyle style_dix_points{.couleur = QColor(), .taille = 10};
 
 // Items of a radio group from UTF-8 literals.
@@ -56,6 +60,13 @@ QFrame* creer_panneau(QWidget* parent, const char* nom, const QRect& boite);
 // A label sized to its caption.
 QLabel* creer_etiquette(QWidget* parent, const char* nom, QPoint position, const char* legende, const Tstyle& style = {},
                         const char* indice = nullptr);
+// A label whose caption may outgrow the room beside it: it grows up to
+// largeur_max, past which the middle of the caption is elided.
+QLabel* creer_etiquette_bornee(QWidget* parent, const char* nom, QPoint position, const char* legende, int largeur_max,
+                               const Tstyle& style = {}, const char* indice = nullptr);
+// A label sized to its caption again after a new caption. A right-aligned
+// label keeps its right edge and grows leftwards, as the designer's labels do.
+void ajuster_a_la_legende(QLabel* etiquette);
 QPushButton* creer_bouton(QWidget* parent, const char* nom, const QRect& boite, const char* legende,
                           const Tstyle& style = {}, const char* indice = nullptr);
 Tpanneau_bouton* creer_panneau_bouton(QWidget* parent, const char* nom, const QRect& boite, const char* legende,

@@ -5,6 +5,7 @@
 // only mark settings as modified, paint the reinitialise alert and show or hide
 // controls. Buttons that stand for keys are connected by the show window.
 #include <QObject>
+#include <cstdint>
 #include <string>
 
 #include "options/geometrie_panneau.h"
@@ -38,6 +39,8 @@ public:
     void afficher_grand_menu();
     void alerte_reinit();
     void fin_alerte_reinit();
+    // The names the last walk left out, under the root folders; nothing when 0.
+    void afficher_noms_ignores(int64_t nb);
 
     // --- handlers of the panel's own controls
     void Button_avec_sans_optionClick();
@@ -104,6 +107,7 @@ public:
     QLabel* Label20 = nullptr;
     QLabel* Label_etat = nullptr;
     QLabel* Label_delai = nullptr;
+    QLabel* Label_noms_ignores = nullptr;
     QListWidget* ListBox_tmp = nullptr;
     QListWidget* ListBox_param = nullptr;
     Tliste_cochee* CheckListBox_rep_flag = nullptr;

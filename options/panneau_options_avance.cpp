@@ -40,15 +40,16 @@ void Tpanneau_options::creer_panel3()
     creer_panel3_effets();
 
     const char* visionneuse = " autre que XnView, cette info sera  enregistrée pour les prochaines fois ";
-    Label12 = creer_etiquette(p, "Label12", {16, 475}, "Programme de visualisation du répertoire image courant", {},
-                              visionneuse);
+    Label12 = creer_etiquette(p, "Label12", {16, 475}, "Programme de visualisation du répertoire image courant",
+                              style_serre, visionneuse);
     SpeedButton_xnview = creer_bouton_plat(p, "SpeedButton_xnview", {288, 472, 23, 22}, nullptr, {},
                                            " choix d'un autre logiciel que XnView", QStyle::SP_DirOpenIcon);
-    xnview_alternative_Label =
-        creer_etiquette(p, "xnview_alternative_Label", {317, 476}, "exécutable (*.exe)", {}, visionneuse);
+    // A long path of the viewer stops at the panel's right edge.
+    xnview_alternative_Label = creer_etiquette_bornee(p, "xnview_alternative_Label", {317, 476}, "exécutable (*.exe)",
+                                                      537 - 317 - 2, {}, visionneuse);
     CheckBox_xnview_rep_et_nom =
         creer_case(p, "CheckBox_xnview_rep_et_nom", {16, 496, 252, 17}, "xnview => répertoire ET nom (relance obligatoire)",
-                   {}, " en plus du répertoire, le nom du fichier sera transféré au visualisateur ");
+                   style_serre, " en plus du répertoire, le nom du fichier sera transféré au visualisateur ");
     Label19 = creer_etiquette(p, "Label19", {343, 497}, "index de la dernière image ");
     Label5 = creer_etiquette(p, "Label5", {478, 497}, "n");
     Label3 = creer_etiquette(p, "Label3", {18, 522}, "ligne de commande", {}, " ligne de commande passée à Lumenrepose ");

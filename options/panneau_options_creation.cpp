@@ -62,9 +62,13 @@ void Tpanneau_options::creer_bloc_repertoires()
     // The frame drawn by Bevel1 stands in for the list's missing border.
     Bevel1->setGeometry(CheckListBox_rep->geometry().adjusted(-1, -1, 1, 1));
 
-    Label20 = creer_etiquette(p, "Label20", {12, 233}, "ligne");
+    // Up to Label18, whose row it shares.
+    Label20 = creer_etiquette_bornee(p, "Label20", {12, 233}, "ligne", 991 - 12 - 2);
     Label_etat = creer_etiquette(p, "Label_etat", {402, 208}, "état", {.couleur = couleur_marron, .gras = true});
     Label_delai = creer_etiquette(p, "Label_delai", {485, 208}, "délai", {.couleur = couleur_marron, .gras = true});
+    // Filled after a walk; the title line tells it only until the first image.
+    Label_noms_ignores = creer_etiquette(p, "Label_noms_ignores", {12, 191}, "", {.couleur = couleur_rouge, .gras = true});
+    Label_noms_ignores->hide();
 
     ListBox_tmp = creer_liste_invisible(p, "ListBox_tmp", {697, 192});
     ListBox_param = creer_liste_invisible(p, "ListBox_param", {665, 192});
@@ -78,9 +82,14 @@ void Tpanneau_options::creer_bloc_image()
 {
     QWidget* p = Panel1;
     const Tstyle marron_gras{.couleur = couleur_marron, .gras = true};
-    Label_repertoire = creer_etiquette(p, "Label_repertoire", {844, 39}, "répertoire image", marron_gras);
+    // Right-aligned: grows leftwards from the end of its design caption
+    // (ajuster_a_la_legende), as far as the panel's left margin.
+    Label_repertoire =
+        creer_etiquette_bornee(p, "Label_repertoire", {844, 39}, "répertoire image", QWIDGETSIZE_MAX, marron_gras);
     Label_repertoire->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label_nom_img = creer_etiquette(p, "Label_nom_img", {861, 62}, "nom image", marron_gras);
+    Label_repertoire->setMaximumWidth(Label_repertoire->x() + Label_repertoire->width() - 8);
+    // The other labels grow rightwards, up to their neighbour: the date filter here.
+    Label_nom_img = creer_etiquette_bornee(p, "Label_nom_img", {861, 62}, "nom image", 992 - 861 - 2, marron_gras);
     Button_aide = creer_bouton(p, "Button_aide", {905, 91, 24, 24}, "?",
                                {.couleur = couleur_rouge, .taille = 10, .gras = true}, "Aide");
 
@@ -90,7 +99,7 @@ void Tpanneau_options::creer_bloc_image()
                                              "visualise l'album A", 2);
     SpeedButton_album_A = creer_bouton_plat(p, "SpeedButton_album_A", {853, 128, 27, 27}, nullptr, {},
                                             "choix du répertoire de l'album A", QStyle::SP_DirIcon);
-    rep_album_A = creer_etiquette(p, "rep_album_A", {889, 136}, "répertoire album A");
+    rep_album_A = creer_etiquette_bornee(p, "rep_album_A", {889, 136}, "répertoire album A", 992 - 889 - 2);
 
     // Its hint is the one of album A by mistake; hints are off for it.
     Button_album_B = creer_bouton(p, "Button_album_B", {654, 162, 131, 27}, "Copier vers album B", style_gras,
@@ -100,7 +109,8 @@ void Tpanneau_options::creer_bloc_image()
                                              "visualise l'album B", 2);
     SpeedButton_album_B = creer_bouton_plat(p, "SpeedButton_album_B", {854, 162, 27, 27}, nullptr, {},
                                             "choix du répertoire de l'album B", QStyle::SP_DirIcon);
-    rep_album_B = creer_etiquette(p, "rep_album_B", {889, 168}, "répertoire album B");
+    // Up to CheckBox_rnd.
+    rep_album_B = creer_etiquette_bornee(p, "rep_album_B", {889, 168}, "répertoire album B", 1045 - 889 - 2);
 
     Label13 = creer_etiquette(p, "Label13", {856, 197}, "ntot");
     Button1 = creer_bouton(p, "Button1", {744, 200, 73, 17}, "320 jpg");

@@ -23,7 +23,7 @@ void Tpanneau_options::creer_bloc_ordre()
     Label17 = creer_etiquette(p, "Label17", {1067, 195}, "nb de tirages dans ce rayon", fuchsia,
                               "ce nombre est  plus petit que 2 fois le rayon!");
     Edit_nb_fouille = creer_champ(p, "Edit_nb_fouille", {1204, 194, 30, 15}, "5", false, dix_points);
-    Label18 = creer_etiquette(p, "Label18", {991, 228}, "indice de démarrage  (SI non aléatoire)", {},
+    Label18 = creer_etiquette(p, "Label18", {991, 228}, "indice de démarrage  (SI non aléatoire)", style_serre,
                               "d'une fois sur l'autre, on reprend après la dernire image affichée ET cette valeur se "
                               "met à jour automatiquement");
     Edit_indice_non_aleatoire = creer_champ(p, "Edit_indice_non_aleatoire", {1180, 226, 61, 15}, "0", false, dix_points);
@@ -33,7 +33,7 @@ void Tpanneau_options::creer_bloc_ordre()
     Edit_indice_non_aleatoire->setToolTip(Label18->toolTip());
 
     RadioGroup_titre_ecran = creer_groupe_radio(p, "RadioGroup_titre_ecran", {1277, 149, 107, 68}, "afficher à l'écran",
-                                                textes({"rien", "répertoire", "répertoire + nom"}), 1);
+                                                textes({"rien", "répertoire", "répertoire + nom"}), 1, style_serre);
     CheckBox_af_an = creer_case(p, "CheckBox_af_an", {1288, 221, 117, 17}, "affiche année mois");
 }
 
@@ -42,6 +42,7 @@ void Tpanneau_options::creer_bloc_filtres()
     QWidget* p = Panel1;
     const Tstyle bleu{.couleur = couleur_bleu};
     const Tstyle bleu_dix{.couleur = couleur_bleu, .taille = 10};
+    const Tstyle bleu_serre{.couleur = couleur_bleu, .taille = taille_serree};
     Label31 = creer_etiquette(p, "Label31", {1474, 4}, "Filtres",
                               {.couleur = couleur_bleu, .taille = 12, .gras = true, .souligne = true});
     RadioGroup_filtre_date = creer_groupe_radio(p, "RadioGroup_filtre_date", {992, 38, 185, 127}, "Filtre des dates",
@@ -51,7 +52,7 @@ void Tpanneau_options::creer_bloc_filtres()
                                                         "de...à...               ____----------__",
                                                         "sauf de...à...       --------_____----",
                                                         "jusqu'à               -------------_____"}),
-                                                0, bleu);
+                                                0, bleu_serre);
     Label28 = creer_etiquette(p, "Label28", {1225, 26}, "année         mois", bleu);
     Bevel2 = creer_biseau(p, "Bevel2", {1180, 43, 161, 61});
     Label29 = creer_etiquette(p, "Label29", {1206, 51}, "de", bleu);
@@ -74,7 +75,8 @@ void Tpanneau_options::creer_bloc_filtres()
     CheckBox1 = creer_case(p, "CheckBox1", {1353, 90, 338, 17}, "voir la liste filtrée",
                            {.couleur = couleur_bleu, .gras = true});
     CheckBox_fic_exclusion = creer_case(
-        p, "CheckBox_fic_exclusion", {1352, 117, 261, 17}, "fichier d'exclusions (Lumenrepose_exclusions.txt)", bleu,
+        p, "CheckBox_fic_exclusion", {1352, 117, 261, 17}, "fichier d'exclusions (Lumenrepose_exclusions.txt)",
+        bleu_serre,
         "fichier contenant les répertoires et images à ne pas afficher  (aide dans le fichier)  ");
     SpeedButton1 = creer_bouton_plat(
         p, "SpeedButton1", {1606, 113, 81, 22}, "l'éditer", bleu,

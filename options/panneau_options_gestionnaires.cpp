@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "options/controles.h"
+#include "options/fabrique_controles.h"
 #include "options/hote_options.h"
 #include "options/panneau_options.h"
 #include "platform/ecran_de_veille.h"
@@ -56,7 +57,7 @@ void Tpanneau_options::CheckListBox_repClick()
     const QList<QListWidgetItem*> choisies = CheckListBox_rep->selectedItems();
     if (choisies.isEmpty()) return;
     Label20->setText(choisies.first()->text());
-    Label20->adjustSize();
+    ajuster_a_la_legende(Label20);
     alerte_reinit();
 }
 

@@ -8,6 +8,7 @@
 #include <QSortFilterProxyModel>
 
 #include "options/controles.h"
+#include "options/fabrique_controles.h"
 #include "options/hote_options.h"
 #include "options/images_test.h"
 #include "options/panneau_options.h"
@@ -106,7 +107,7 @@ void Tpanneau_options::SpeedButton_xnviewClick()
     if (!messagerie().confirmer(chemin + "\r\r => Valider")) return;
     // The caption is what the viewer reads next, and what the next save stores.
     xnview_alternative_Label->setText(qt_depuis_cp1252(chemin));
-    xnview_alternative_Label->adjustSize();
+    ajuster_a_la_legende(xnview_alternative_Label);
 }
 
 void Tpanneau_options::Button_aideClick()

@@ -10,8 +10,10 @@
 #include <optional>
 #include <vector>
 
+#include "index/scan.h"
 #include "options/album.h"
 #include "options/controles.h"
+#include "options/fabrique_controles.h"
 #include "options/hote_options.h"
 #include "options/liste_repertoires.h"
 #include "options/panneau_flottant.h"
@@ -111,7 +113,7 @@ void Tpanneau_options::choisir_album(QLabel* album)
     const auto chemin = repertoire_a_garder(dialogue_repertoire().choisir_repertoire());
     if (!chemin) return;
     album->setText(qt_depuis_cp1252(*chemin));
-    album->adjustSize();
+    ajuster_a_la_legende(album);
     hote_.marquer_param_modifies();
 }
 
@@ -142,4 +144,11 @@ void Tpanneau_options::Button_album_aClick()
 void Tpanneau_options::Button_album_BClick()
 {
     copier_vers_album(rep_album_B, 'B');
+}
+
+void Tpanneau_options::afficher_noms_ignores(int64_t nb)
+{
+    Label_noms_ignores->setText(qt_depuis_cp1252(texte_noms_ignores(nb)));
+    ajuster_a_la_legende(Label_noms_ignores);
+    Label_noms_ignores->setVisible(nb > 0);
 }

@@ -94,7 +94,7 @@ void Tpanneau_renommage::SpeedButton3Click()
     if (*choisi != Edit2->text()) ListBox1->clear();
     Edit2->setText(*choisi);
     Label24->setText(QString::number(renommer_rep_dates(*choisi, false)));
-    Label24->adjustSize();
+    ajuster_a_la_legende(Label24);
 }
 
 void Tpanneau_renommage::SpeedButton4Click()
@@ -108,7 +108,7 @@ void Tpanneau_renommage::SpeedButton4Click()
     const uint16_t renommes = renommer_rep_dates(Edit2->text(), true);
     messagerie().informer("\n     Renommage des " + std::to_string(renommes) + " fichiers effectués "_cp);
     Label24->setText(QStringLiteral("---"));
-    Label24->adjustSize();
+    ajuster_a_la_legende(Label24);
 }
 
 void Tpanneau_renommage::SpeedButton5Click()
@@ -124,6 +124,6 @@ void Tpanneau_renommage::Edit3Change()
     Label23->setText(QStringLiteral("nombre de fichiers 'aammjj ...' ou 'aa-mm-jj ...'  => '") + siecle +
                      QStringLiteral("aa-mm-jj ...'"));
     Label27->setText(QStringLiteral("ex: /051231 avg ou /05-12-31 avg en /") + siecle + QStringLiteral("05-15-21 avg"));
-    Label23->adjustSize();
-    Label27->adjustSize();
+    ajuster_a_la_legende(Label23);
+    ajuster_a_la_legende(Label27);
 }

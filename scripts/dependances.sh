@@ -14,6 +14,7 @@ paquets=(
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
+  fonts-liberation2
 )
 # Only bench/ uses these.
 paquets_banc=(

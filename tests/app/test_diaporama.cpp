@@ -162,6 +162,21 @@ private slots:
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);
         QCOMPARE(d.nb_noms_ignores, int64_t(2));
         QCOMPARE(d.Label1->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+        // Said again in the full panel, which stays after the title line changes.
+        QVERIFY(!d.panneau->Label_noms_ignores->isHidden());
+        QCOMPARE(d.panneau->Label_noms_ignores->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+    }
+
+    // What the start-up writes into the panel's labels, each label sized to it.
+    void les_legendes_du_panneau_tiennent_apres_le_demarrage()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        for (const QWidget* panneau : {d.panneau->Panel1, d.panneau->Panel2, d.panneau->Panel3})
+            for (const QLabel* l : panneau->findChildren<QLabel*>())
+                if (l->metaObject() == &QLabel::staticMetaObject && !l->wordWrap())
+                    QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName() + ": " + l->text()));
     }
 
     void un_entier_stocke_illisible_arrete_le_demarrage()
