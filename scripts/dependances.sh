@@ -6,7 +6,7 @@
 #   scripts/dependances.sh --banc   the same, and the benchmarks' tools
 #
 # The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++.
-# groff builds the PDF manual; desktop-file-utils and appstream check the
+# groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
 # installed files in the install test.
 set -euo pipefail
 
@@ -16,7 +16,7 @@ paquets=(
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
-  groff desktop-file-utils appstream
+  groff man-db desktop-file-utils appstream
 )
 # Only bench/ uses these.
 paquets_banc=(
