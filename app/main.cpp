@@ -1,4 +1,5 @@
 // Entry point: the screen-saver switch chooses the one window of the run.
+#include <cstdio>
 #include <memory>
 
 #include "app/diaporama.h"
@@ -8,6 +9,12 @@
 
 int main(int argc, char** argv)
 {
+    // Answered before Qt is made, so that they need no display.
+    switch (demande_texte(argc, argv)) {
+    case Tdemande_texte::aide: std::fputs(texte_aide().c_str(), stdout); return 0;
+    case Tdemande_texte::version: std::fputs(texte_version().c_str(), stdout); return 0;
+    case Tdemande_texte::aucune: break;
+    }
     // Read before Qt takes its own options out of the command line.
     const std::string caractere = caractere_mode(argc, argv);
     const Tmode_lancement mode = choisir_mode(caractere);

@@ -16,3 +16,16 @@ std::string caractere_mode(int argc, const char* const* argv);
 Tmode_lancement choisir_mode(const std::string& caractere);
 // The show modes started by the system carry the application title.
 bool titre_application(Tmode_lancement mode);
+
+// What the first argument asks to be printed instead of opening a window:
+// only "--help" and "--version" exactly; anything else keeps the rule above.
+enum class Tdemande_texte {
+    aucune,
+    aide,
+    version,
+};
+Tdemande_texte demande_texte(int argc, const char* const* argv);
+// UTF-8, for the terminal: the modes, the data and settings files, the idle start.
+std::string texte_aide();
+// "Lumenrepose " and the project's version.
+std::string texte_version();

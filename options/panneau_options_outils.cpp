@@ -1,6 +1,9 @@
 // The panel's tools that reach outside programs: the image viewer and its
 // choice, the help document, the exclusion file; and the test pictures.
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -22,6 +25,13 @@
 #include "util/champs.h"
 
 namespace {
+
+// The manual installed with the program, beside its bin folder (as system path bytes).
+std::string manuel_installe()
+{
+    const QString chemin = QCoreApplication::applicationDirPath() + QString::fromUtf8("/" LUMEN_DOC_RELATIF "/Lumenrepose_Manuel.pdf");
+    return QFile::encodeName(QDir::cleanPath(chemin)).toStdString();
+}
 
 // The programs entry of the viewer's dialog: folders and executable files only.
 // Linux names carry no ".exe" to filter on.
@@ -117,10 +127,14 @@ void Tpanneau_options::Button_aideClick()
 
 void Tpanneau_options::ouvrir_aide()
 {
-    const std::string document = dans_donnees("Lumenrepose_Manuel.pdf");
+    // The data folder's copy first: a user's own manual overrides the installed one.
+    std::string document = dans_donnees("Lumenrepose_Manuel.pdf");
     if (!fichier_existe(document)) {
-        messagerie().informer(document + " introuvable");
-        return;
+        if (!fichier_existe(manuel_installe())) {
+            messagerie().informer(document + " introuvable");
+            return;
+        }
+        document = manuel_installe();
     }
     if (lancer_detache(commande_lecteur_pdf(document), dossier_donnees())) return;
     if (lancer_detache(commande_navigateur(document))) return;

@@ -4,8 +4,11 @@
 #
 #   scripts/dependances.sh          build, program, tests
 #   scripts/dependances.sh --banc   the same, and the benchmarks' tools
+#   scripts/dependances.sh --paquet the same, and what `cpack -G DEB` needs
 #
 # The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++.
+# groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
+# installed files in the install test.
 set -euo pipefail
 
 paquets=(
@@ -15,16 +18,22 @@ paquets=(
   libgtest-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   fonts-liberation2
+  groff man-db desktop-file-utils appstream
 )
 # Only bench/ uses these.
 paquets_banc=(
   libbenchmark-dev time python3 libjpeg-turbo-progs
 )
+# Only the Debian package uses this: dpkg-shlibdeps reads its dependencies.
+paquets_paquet=(
+  dpkg-dev
+)
 
 case "${1:-}" in
   "") ;;
   --banc) paquets+=("${paquets_banc[@]}") ;;
-  *) echo "usage: $0 [--banc]" >&2; exit 2 ;;
+  --paquet) paquets+=("${paquets_paquet[@]}") ;;
+  *) echo "usage: $0 [--banc | --paquet]" >&2; exit 2 ;;
 esac
 
 manquants=()

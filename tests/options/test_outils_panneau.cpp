@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -366,6 +367,50 @@ private slots:
         QCOMPARE(b.boites.messages,
                  navigateur ? std::vector<std::string>{} : std::vector<std::string>{"Firefox et Acrobat introuvables"});
         if (lecteur) QVERIFY(!arguments_de(b.outils, "firefox"));
+    }
+
+    // Without a copy in the data folder, the manual installed beside the
+    // program's folder (here the test's own) is opened; a copy there wins.
+    void aide_installee_data()
+    {
+        QTest::addColumn<bool>("copie_donnees");
+        QTest::newRow("installee seule") << false;
+        QTest::newRow("copie des donnees d'abord") << true;
+    }
+
+    void aide_installee()
+    {
+        QFETCH(bool, copie_donnees);
+        Tbanc b;
+        const std::filesystem::path doc =
+            (std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / LUMEN_DOC_RELATIF)
+                .lexically_normal();
+        std::filesystem::create_directories(doc);
+        const std::string installe = (doc / "Lumenrepose_Manuel.pdf").string();
+        // Only what this test made goes: the file, then its folders while they are empty.
+        struct Tmenage {
+            std::filesystem::path fichier;
+            ~Tmenage()
+            {
+                std::error_code e;
+                std::filesystem::remove(fichier, e);
+                auto d = fichier.parent_path();
+                for (const auto& partie : std::filesystem::path(LUMEN_DOC_RELATIF)) {
+                    if (partie == "..") continue;
+                    if (!std::filesystem::remove(d, e)) break;
+                    d = d.parent_path();
+                }
+            }
+        } menage{installe};
+        { std::ofstream(installe) << "%PDF"; }
+        if (copie_donnees) b.donnees.fichier("Lumenrepose_Manuel.pdf", "%PDF");
+        script(b.outils, "xdg-open");
+        const Tchemins chemins(b.outils.chemin());
+        b.p->Button_aide->click();
+        QTRY_VERIFY(arguments_de(b.outils, "xdg-open").has_value());
+        const std::string attendu = copie_donnees ? std::string(b.donnees / "Lumenrepose_Manuel.pdf") : installe;
+        QCOMPARE(arguments_de(b.outils, "xdg-open"), std::optional<arguments>(arguments{attendu}));
+        QCOMPARE(b.boites.messages, std::vector<std::string>{});
     }
 
     void fichier_d_exclusion_data()
