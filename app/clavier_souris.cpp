@@ -139,8 +139,16 @@ void Tdiapo::quitter()
         (void)supprimer_fichier(chemin_marqueur(dossier_donnees()));
         (void)supprimer_fichier(chemin_fichier_rep_crt());
     }
-    // A failed save raises its error: the program goes on.
-    if (param_modifies) enregistrer_parametres();
+    // A field the user can correct stops the exit: the program goes on. A
+    // disk that refuses the save is nothing the panel can mend: the error is
+    // shown and the show ends all the same, the old files left whole.
+    if (param_modifies) {
+        try {
+            enregistrer_parametres();
+        } catch (const erreur_es& e) {
+            montrer_erreur(e);
+        }
+    }
     moteur.index.toutes_img.vider();
     curseur_visible(true);
     // Where terminer returns (tests), a running walk winds down too.

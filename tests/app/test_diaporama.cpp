@@ -8,6 +8,8 @@
 #include <QToolTip>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/diaporama.h"
 #include "commun/banc_diapo.h"
@@ -309,6 +311,57 @@ private slots:
         d.quitter();
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(b.fichier("lumenrepose_var.prm").find("vmax = 100\r\n") != std::string::npos);
+    }
+
+    // A disk that refuses the save of the exit: shown, and the show ends all
+    // the same, the old files whole.
+    void une_sauvegarde_refusee_par_le_disque_montre_l_erreur_et_termine_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("dossier en lecture seule") << "lecture_seule";
+        QTest::newRow("fichier cible remplace par un dossier") << "dossier_a_la_place";
+        QTest::newRow("dossier de donnees disparu et impossible a recreer") << "dossier_impossible";
+    }
+    void une_sauvegarde_refusee_par_le_disque_montre_l_erreur_et_termine()
+    {
+        QFETCH(QString, cause);
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("lumenrepose_var.prm", "ancien\r\n");
+        d.panneau->Edit_vmax->setText("120");
+        QVERIFY(d.param_modifies);
+        std::string attendu;
+        if (cause == "lecture_seule") {
+            QVERIFY(::chmod(b.donnees.chemin().c_str(), 0555) == 0);
+            // root writes anyway: the test would show nothing.
+            if (::access(b.donnees.chemin().c_str(), W_OK) == 0) {
+                ::chmod(b.donnees.chemin().c_str(), 0755);
+                QSKIP("le superutilisateur ecrit dans un dossier en lecture seule");
+            }
+            attendu = "Erreur E/S 13";
+        } else if (cause == "dossier_a_la_place") {
+            // The rename over it fails with EISDIR, even for root.
+            QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
+            QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+            b.donnees.fichier("lumenrepose.rep/garde", "x");
+            attendu = "Erreur E/S 21";
+        } else {
+            b.donnees.fichier("fichier");
+            const std::string dossier = b.donnees / "fichier/Lumenrepose";
+            qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(dossier));
+            attendu = "Impossible de cr\xE9" "er " + dossier;
+        }
+        b.touche(27);
+        ::chmod(b.donnees.chemin().c_str(), 0755);
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees.chemin()));
+        QVERIFY(!b.boites.messages.empty());
+        QCOMPARE(b.boites.messages.back(), attendu);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QCOMPARE(b.fichier("lumenrepose_var.prm"), std::string("ancien\r\n"));
+        // Nothing half written is left behind.
+        for (const auto& nom : QDir(QString::fromStdString(b.donnees.chemin())).entryList(QDir::Files))
+            QVERIFY2(!nom.contains(QLatin1String(".prm.")) && !nom.contains(QLatin1String(".rep.")), qPrintable(nom));
     }
 
     void le_dossier_de_donnees_impossible_a_creer()
