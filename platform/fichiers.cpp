@@ -179,6 +179,49 @@ std::optional<int64_t> date_modification(const std::string& chemin)
     return static_cast<int64_t>(st.st_mtime);
 }
 
+int ouvrir_fichier_ordinaire(const std::string& chemin, int& fd)
+{
+    fd = -1;
+    // O_NONBLOCK: opening a FIFO with no writer would wait for one.
+    const int ouvert = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (ouvert < 0) return errno;
+    struct stat st {};
+    if (::fstat(ouvert, &st) != 0) {
+        const int code = errno;
+        static_cast<void>(::close(ouvert));
+        return code;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        static_cast<void>(::close(ouvert));
+        return pas_un_fichier_ordinaire;
+    }
+    // Reads of a regular file never wait anyway; the flag goes back as usual.
+    static_cast<void>(::fcntl(ouvert, F_SETFL, ::fcntl(ouvert, F_GETFL) & ~O_NONBLOCK));
+    fd = ouvert;
+    return 0;
+}
+
+std::FILE* ouvrir_flux_ordinaire(const std::string& chemin)
+{
+    int fd = -1;
+    if (ouvrir_fichier_ordinaire(chemin, fd) != 0) return nullptr;
+    std::FILE* flux = ::fdopen(fd, "rb");
+    if (!flux) static_cast<void>(::close(fd));
+    return flux;
+}
+
+std::string cause_echec_ouverture(int code)
+{
+    switch (code) {
+    case pas_un_fichier_ordinaire: return "ce n'est pas un fichier ordinaire";
+    case EISDIR: return "c'est un r\xE9pertoire";
+    case EACCES:
+    case EPERM: return "acc\xE8s refus\xE9";
+    case ENOENT: return "fichier absent";
+    default: return "Erreur E/S " + std::to_string(code);
+    }
+}
+
 // --- text files ----------------------------------------------------------------
 
 std::vector<std::string> decouper_lignes(std::string_view contenu, fin_de_ligne regle)

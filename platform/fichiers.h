@@ -5,6 +5,7 @@
 // Failures of operations that return an int give the system error number
 // (0 for success); reading and writing whole files raise erreur_es.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -112,6 +113,17 @@ private:
 void ecrire_fichier(const std::string& chemin, std::string_view contenu);
 // Each line followed by CR LF; an empty list gives an empty file.
 void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& lignes);
+
+// Opens a file to read, never waiting on it: only a regular file is opened
+// (a FIFO, a device or a socket would block or never end). Returns 0 and the
+// descriptor in fd, the caller's to close; else the error number, or
+// pas_un_fichier_ordinaire, and fd -1.
+constexpr int pas_un_fichier_ordinaire = -1;
+[[nodiscard]] int ouvrir_fichier_ordinaire(const std::string& chemin, int& fd);
+// The same as a stream for reading; nullptr when it cannot be opened.
+std::FILE* ouvrir_flux_ordinaire(const std::string& chemin);
+// The cause of a failed opening, in French, for messages that name it.
+std::string cause_echec_ouverture(int code);
 
 // The system's form of a Windows-1252 path.
 std::string chemin_systeme(const std::string& chemin);
