@@ -6,15 +6,52 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "platform/cp1252.h"
 
 erreur_es::erreur_es(int code) : erreur_lumen("Erreur E/S " + std::to_string(code)), code_(code) {}
 
+namespace {
+
+// The folders whose system names Windows-1252 cannot hold (a home named
+// "Łukasz"), each under the program's approximate form of its name. Read by
+// the worker threads too.
+std::mutex verrou_formes;
+std::vector<std::pair<std::string, std::string>> formes_systeme;
+
+}  // namespace
+
+std::size_t longueur_max_chemin_systeme()
+{
+    return PATH_MAX - 1;
+}
+
+void retenir_forme_systeme(const std::string& chemin, const std::string& systeme)
+{
+    const std::lock_guard<std::mutex> garde(verrou_formes);
+    for (auto& [programme, octets] : formes_systeme)
+        if (programme == chemin) {
+            octets = systeme;
+            return;
+        }
+    formes_systeme.emplace_back(chemin, systeme);
+}
+
 std::string chemin_systeme(const std::string& chemin)
 {
+    {
+        const std::lock_guard<std::mutex> garde(verrou_formes);
+        for (const auto& [programme, octets] : formes_systeme) {
+            const std::size_t n = programme.size();
+            if (chemin.compare(0, n, programme) == 0 && (chemin.size() == n || chemin[n] == '/'))
+                return octets + cp1252_vers_utf8(std::string_view(chemin).substr(n));
+        }
+    }
     return cp1252_vers_utf8(chemin);
 }
 
@@ -154,15 +191,27 @@ int creer_repertoire(const std::string& chemin)
     return code_ou_zero(::mkdir(chemin_systeme(chemin).c_str(), 0777));
 }
 
+namespace {
+
+// On the system's bytes: the folders above a retained one have no program form.
+int creer_repertoires_systeme(const std::string& chemin)
+{
+    struct stat st {};
+    const auto est_repertoire = [&] { return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode); };
+    if (chemin.empty() || est_repertoire()) return 0;
+    const std::size_t fin = chemin.find_last_of('/');
+    if (fin != std::string::npos && fin > 0)
+        if (const int code = creer_repertoires_systeme(chemin.substr(0, fin))) return code;
+    const int code = code_ou_zero(::mkdir(chemin.c_str(), 0777));
+    // Made meanwhile by someone else: as good.
+    return code == EEXIST && est_repertoire() ? 0 : code;
+}
+
+}  // namespace
+
 int creer_repertoires(const std::string& chemin)
 {
-    if (chemin.empty() || repertoire_existe(chemin)) return 0;
-    const std::size_t fin = chemin.find_last_of("/\\");
-    if (fin != std::string::npos && fin > 0)
-        if (const int code = creer_repertoires(chemin.substr(0, fin))) return code;
-    const int code = creer_repertoire(chemin);
-    // Made meanwhile by someone else: as good.
-    return code == EEXIST && repertoire_existe(chemin) ? 0 : code;
+    return creer_repertoires_systeme(chemin_systeme(chemin));
 }
 
 int64_t taille_fichier(const std::string& chemin)

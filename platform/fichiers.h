@@ -5,6 +5,7 @@
 // Failures of operations that return an int give the system error number
 // (0 for success); reading and writing whole files raise erreur_es.
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -125,5 +126,14 @@ std::FILE* ouvrir_flux_ordinaire(const std::string& chemin);
 // The cause of a failed opening, in French, for messages that name it.
 std::string cause_echec_ouverture(int code);
 
-// The system's form of a Windows-1252 path.
+// The longest path, in the system's bytes, that it opens by its full name
+// (PATH_MAX less the end of the string).
+std::size_t longueur_max_chemin_systeme();
+
+// The system's form of a Windows-1252 path: a path under a folder retained
+// below goes back to that folder's own bytes.
 std::string chemin_systeme(const std::string& chemin);
+// A folder the program names by chemin (an approximate Windows-1252 form) but
+// whose system name is systeme: the data and configuration folders keep the
+// bytes they have, whatever their names hold.
+void retenir_forme_systeme(const std::string& chemin, const std::string& systeme);

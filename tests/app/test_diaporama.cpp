@@ -74,6 +74,37 @@ private slots:
         QCOMPARE(b.code_sortie, std::optional<int>(1));
     }
 
+    // A home whose name Windows-1252 cannot hold: the data folder is the
+    // system's own, not a "?ukasz" beside it.
+    void un_dossier_personnel_au_nom_hors_cp1252()
+    {
+        Tbanc b;
+        const QByteArray home_avant = qgetenv("HOME");
+        const std::string maison = b.donnees / "\xC5\x81ukasz";  // "Łukasz" in UTF-8
+        std::filesystem::create_directories(maison + "/Lumenrepose");
+        b.photo("photos/a.jpg", Qt::gray);
+        b.donnees.fichier("\xC5\x81ukasz/Lumenrepose/lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        qunsetenv("LUMENREPOSE_DIR");
+        qputenv("HOME", QByteArray::fromStdString(maison));
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        QVERIFY(std::filesystem::exists(maison + "/Lumenrepose/toutes_img._nf"));
+        QVERIFY(std::filesystem::exists(maison + "/Lumenrepose/effacez_moi_pour_reinitialiser.___"));
+        QVERIFY(!std::filesystem::exists(b.donnees / "?ukasz"));
+        d.panneau->Edit_vmax->setText("120");
+        b.touche(27);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(b.boites.messages.empty());
+        QVERIFY(b.donnees.lire("\xC5\x81ukasz/Lumenrepose/lumenrepose_var.prm").find("vmax = 120\r\n") !=
+                std::string::npos);
+        // Read back at the next start: the stored index, the saved setting.
+        b.donnees.fichier("photos/b.jpg");
+        Tdiapo& d2 = b.demarrer();
+        QCOMPARE(d2.moteur.index.toutes_img.nb_img(), 1);
+        QCOMPARE(d2.moteur.reglages.vmax, 120);
+        qputenv("HOME", home_avant);
+    }
+
     void un_dossier_de_donnees_impossible_a_creer_arrete_le_demarrage()
     {
         Tbanc b;
