@@ -59,6 +59,7 @@ void Tdiapo::sequence_demarrage()
 void Tdiapo::lire_exclusions()
 {
     exclusions = lire_fichier_exclusion(dans_donnees(nom_fichier_exclusion), moteur.reglages.CheckBox_fic_exclusion);
+    if (exclusions.limite_atteinte) messagerie().informer(texte_limite_exclusion());
     ListBox_rep_exclu->clear();
     ListBox_rep_nom_fic_exclu->clear();
     for (const auto& e : exclusions.rep_exclu) ListBox_rep_exclu->addItem(qt_depuis_cp1252(e));
