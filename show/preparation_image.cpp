@@ -60,6 +60,8 @@ std::shared_ptr<Timage_preparee> par_qt(const Tdemande_image& d)
     // The extension names the reader to try first, as a reader opened by name does.
     const QByteArray extension = QFileInfo(qt_depuis_cp1252(d.chemin)).suffix().toLower().toLatin1();
     QImageReader lecteur(&fichier, extension);
+    // The budget of a JPEG, not Qt's smaller default: a large bitmap is shown too.
+    lecteur.setAllocationLimit(static_cast<int>(limite_octets_image >> 20));
     QImage lue = lecteur.read();
     if (lue.isNull())
         throw erreur_lumen("Impossible de lire l'image " + d.chemin + " : " +

@@ -7,6 +7,7 @@
 
 #include "commun/dossier_temporaire.h"
 #include "platform/erreurs.h"
+#include "show/decodage_jpeg.h"
 #include "show/preparation_image.h"
 
 namespace {
@@ -82,6 +83,23 @@ private slots:
         QVERIFY(image && !image->vide());
         QCOMPARE(image->largeur, 32);
         QCOMPARE(image->hauteur, 24);
+    }
+
+    // 6000 x 6000 pixels take 137 MiB, within the JPEGs' budget: shown as they are.
+    void un_grand_bitmap_est_lu_comme_un_jpeg_de_sa_taille()
+    {
+        Tdossier_temporaire dossier;
+        const std::string chemin = dossier / "grand.bmp";
+        QImage source(6000, 6000, QImage::Format_RGB888);
+        source.fill(Qt::green);
+        QVERIFY(source.save(QString::fromStdString(chemin), "BMP"));
+        QVERIFY(int64_t{6000} * 6000 * 4 <= limite_octets_image);
+        const Tannulation annulation;
+        const auto image = preparer_image(demande(chemin), annulation);
+        QVERIFY(image && !image->vide());
+        QCOMPARE(image->largeur, 6000);
+        QCOMPARE(image->hauteur, 6000);
+        QCOMPARE(image->niveaux.front().pixels[0] & 0xFFFFFFu, 0x00FF00u);
     }
 
     void un_bitmap_illisible_nomme_la_cause()
