@@ -124,7 +124,9 @@ void Tdiapo::Timer1Timer()
     // Not while a message box is open: the pointer goes to its button. A
     // failed save leaves the last position unrecorded, as the save ends the tick.
     const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
-    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > moteur.reglages.vmax)
+    // A limit below 1 would end the show at the least movement: the default's holds.
+    const int32_t vmax = moteur.reglages.vmax < 1 ? 100 : moteur.reglages.vmax;
+    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > vmax)
         quitter();
     souris.x_prec = position.x();
     souris.t_prec = maintenant;

@@ -270,13 +270,19 @@ private slots:
         QTest::addColumn<bool>("panneau_ouvert");
         QTest::addColumn<bool>("boite_ouverte");
         QTest::addColumn<bool>("fin");
-        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << false << true;
-        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false << false;
-        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false << false;
-        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false << false;
-        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false << false;
+        QTest::addColumn<int>("vmax");
+        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << false << true << 100;
+        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false << false << 100;
+        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false << false << 100;
+        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false << false << 100;
+        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false << false << 100;
         // The pointer on its way to a message box's button.
-        QTest::newRow("boite ouverte") << QPoint(3000, 0) << 200 << false << true << false;
+        QTest::newRow("boite ouverte") << QPoint(3000, 0) << 200 << false << true << false << 100;
+        // A limit below 1 would end the run at the least movement: the default's is used.
+        QTest::newRow("vmax 0: 200 px") << QPoint(200, 0) << 200 << false << false << false << 0;
+        QTest::newRow("vmax -5: 200 px") << QPoint(200, 0) << 200 << false << false << false << -5;
+        QTest::newRow("vmax 0: 300 px") << QPoint(300, 0) << 200 << false << false << true << 0;
+        QTest::newRow("vmax 1: 20 px") << QPoint(20, 0) << 200 << false << false << true << 1;
     }
 
     void la_surveillance_de_la_souris()
@@ -286,9 +292,11 @@ private slots:
         QFETCH(bool, panneau_ouvert);
         QFETCH(bool, boite_ouverte);
         QFETCH(bool, fin);
+        QFETCH(int, vmax);
         Tbanc b;
         b.une_photo(true);
         Tdiapo& d = b.demarrer();
+        d.moteur.reglages.vmax = vmax;
         d.Timer1->stop();  // ticks are driven by the test
         if (panneau_ouvert) b.touche(32);
         QCOMPARE(d.panneau->Panel1->isVisible(), panneau_ouvert);
