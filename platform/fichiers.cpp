@@ -395,6 +395,42 @@ void Tecriture_atomique::valider()
     }
 }
 
+namespace {
+
+// A temporary name of Tecriture_atomique for nom: nom, a dot, then the six
+// letters or digits mkstemp puts in place of its X.
+bool temporaire_de(std::string_view entree, std::string_view nom)
+{
+    constexpr std::size_t n_aleatoire = 6;
+    if (entree.size() != nom.size() + 1 + n_aleatoire || !entree.starts_with(nom) || entree[nom.size()] != '.')
+        return false;
+    for (const char c : entree.substr(nom.size() + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+}  // namespace
+
+int supprimer_temporaires_abandonnes(const std::string& dossier, const std::vector<std::string>& noms)
+{
+    std::vector<std::string> trouves;
+    const int code = lister_repertoire(dossier, [&](const Tentree_listee& e) {
+        for (const auto& nom : noms)
+            if (e.representable() && temporaire_de(e.nom(), nom)) trouves.push_back(e.nom());
+        return true;
+    });
+    if (code != 0) return 0;
+    int nb = 0;
+    for (const auto& nom : trouves) {
+        const std::string chemin = dossier + "/" + nom;
+        struct stat st {};
+        // Never a folder or a link someone made under such a name.
+        if (::lstat(chemin_systeme(chemin).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (supprimer_fichier(chemin) == 0) ++nb;
+    }
+    return nb;
+}
+
 void ecrire_fichier(const std::string& chemin, std::string_view contenu)
 {
     Tecriture_atomique ecriture(chemin);

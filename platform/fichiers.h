@@ -111,6 +111,10 @@ private:
     int fd_ = -1;
     std::string tampon_;
 };
+// Deletes in dossier the temporary files that writes of the files named in
+// noms left when the program was killed midway (the names Tecriture_atomique
+// gives them, regular files only). Returns how many went.
+int supprimer_temporaires_abandonnes(const std::string& dossier, const std::vector<std::string>& noms);
 void ecrire_fichier(const std::string& chemin, std::string_view contenu);
 // Each line followed by CR LF; an empty list gives an empty file.
 void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& lignes);

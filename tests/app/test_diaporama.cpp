@@ -105,6 +105,35 @@ private slots:
         qputenv("HOME", home_avant);
     }
 
+    // A save killed midway left its temporary files: the next start clears
+    // them, and only them.
+    void les_temporaires_d_une_sauvegarde_tuee_sont_effaces_au_demarrage()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        b.donnees.fichier("lumenrepose_var.prm.k3Zq9a", "moitie");
+        b.donnees.fichier("toutes_img._nf.AAAAAA", "moitie");
+        b.donnees.fichier("mes_notes.txt.k3Zq9a", "a moi");
+        b.demarrer();
+        QVERIFY(!b.existe("lumenrepose_var.prm.k3Zq9a"));
+        QVERIFY(!b.existe("toutes_img._nf.AAAAAA"));
+        QVERIFY(b.existe("mes_notes.txt.k3Zq9a"));
+        QVERIFY(b.boites.messages.empty());
+    }
+
+    // A folder in the marker's place: the start says what is wrong, not a number.
+    void un_marqueur_qui_est_un_dossier_est_nomme()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        std::filesystem::create_directories(b.donnees / "effacez_moi_pour_reinitialiser.___");
+        b.demarrer();
+        QVERIFY(!b.boites.messages.empty());
+        QCOMPARE(b.boites.messages.front(),
+                 "Le marqueur " + b.donnees / "effacez_moi_pour_reinitialiser.___" +
+                     " est un r\xE9pertoire, pas un fichier : il faut l'effacer pour r\xE9initialiser");
+    }
+
     void un_dossier_de_donnees_impossible_a_creer_arrete_le_demarrage()
     {
         Tbanc b;
