@@ -5,7 +5,8 @@
 #   scripts/dependances.sh          build, program, tests
 #   scripts/dependances.sh --banc   the same, and the benchmarks' tools
 #
-# The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++.
+# The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++;
+# libFuzzer and clang's own sanitizer runtimes with libclang-rt-14-dev.
 set -euo pipefail
 
 paquets=(
@@ -13,6 +14,7 @@ paquets=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
 )
 # Only bench/ uses these.
