@@ -162,7 +162,13 @@ void Tdiapo::aPanel_sauve_param_et_BD0_et_quitterClick()
 {
     param_modifies = true;
     reinit_a_la_sortie = true;
-    enregistrer_parametres();
+    // A disk that refuses the save is told once, and the run ends as at Escape.
+    try {
+        enregistrer_parametres();
+    } catch (const erreur_es& e) {
+        montrer_erreur(e);
+        param_modifies = false;
+    }
     quitter();
 }
 

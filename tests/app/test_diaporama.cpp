@@ -432,6 +432,22 @@ private slots:
             QVERIFY2(!nom.contains(QLatin1String(".prm.")) && !nom.contains(QLatin1String(".rep.")), qPrintable(nom));
     }
 
+    // The reinitialise action (also the show's, when a file has gone) ends
+    // the run on such a disk too, with one box.
+    void l_action_reinitialiser_sur_un_disque_qui_refuse_termine()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
+        QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+        b.donnees.fichier("lumenrepose.rep/garde", "x");
+        QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
+        QCOMPARE(b.boites.messages, std::vector<std::string>{"Erreur E/S 21"});
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
+    }
+
     void le_dossier_de_donnees_impossible_a_creer()
     {
         Tbanc b;
