@@ -124,7 +124,9 @@ void Tdiapo::Timer1Timer()
     // Not while a message box is open: the pointer goes to its button. A
     // failed save leaves the last position unrecorded, as the save ends the tick.
     const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
-    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > moteur.reglages.vmax)
+    // A limit below 1 would end the show at the least movement: the default's holds.
+    const int32_t vmax = moteur.reglages.vmax < 1 ? 100 : moteur.reglages.vmax;
+    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > vmax)
         quitter();
     souris.x_prec = position.x();
     souris.t_prec = maintenant;
@@ -139,8 +141,16 @@ void Tdiapo::quitter()
         (void)supprimer_fichier(chemin_marqueur(dossier_donnees()));
         (void)supprimer_fichier(chemin_fichier_rep_crt());
     }
-    // A failed save raises its error: the program goes on.
-    if (param_modifies) enregistrer_parametres();
+    // A field the user can correct stops the exit: the program goes on. A
+    // disk that refuses the save is nothing the panel can mend: the error is
+    // shown and the show ends all the same, the old files left whole.
+    if (param_modifies) {
+        try {
+            enregistrer_parametres();
+        } catch (const erreur_es& e) {
+            montrer_erreur(e);
+        }
+    }
     moteur.index.toutes_img.vider();
     curseur_visible(true);
     // Where terminer returns (tests), a running walk winds down too.
@@ -152,7 +162,13 @@ void Tdiapo::aPanel_sauve_param_et_BD0_et_quitterClick()
 {
     param_modifies = true;
     reinit_a_la_sortie = true;
-    enregistrer_parametres();
+    // A disk that refuses the save is told once, and the run ends as at Escape.
+    try {
+        enregistrer_parametres();
+    } catch (const erreur_es& e) {
+        montrer_erreur(e);
+        param_modifies = false;
+    }
     quitter();
 }
 

@@ -20,6 +20,21 @@
 #include "platform/texte_qt.h"
 #include "settings/fichiers_reglages.h"
 
+namespace {
+
+// The files the program writes whole into its data folder.
+std::vector<std::string> fichiers_du_dossier_de_donnees(const std::string& dossier)
+{
+    std::vector<std::string> noms{std::string(nom_fichier_index), std::string(nom_liste_repertoires),
+                                  std::string(nom_marqueur_reinit)};
+    for (const std::string& chemin : {chemin_fichier_prm(), chemin_fichier_rep(), chemin_fichier_repflag(),
+                                      chemin_historique(), chemin_fichier_rep_crt()})
+        noms.push_back(chemin.substr(dossier.size() + 1));
+    return noms;
+}
+
+}  // namespace
+
 void Tdiapo::sequence_demarrage()
 {
     // Grey while it works, the cursor hidden.
@@ -31,6 +46,8 @@ void Tdiapo::sequence_demarrage()
     // that the start-up finds an empty folder and invites, instead of an error.
     const std::string dossier = dossier_donnees();
     if (creer_repertoires(dossier) != 0) throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
+    // What a killed save left behind; the files themselves were never touched.
+    static_cast<void>(supprimer_temporaires_abandonnes(dossier, fichiers_du_dossier_de_donnees(dossier)));
     charger_parametres();
     lire_exclusions();
     // The marker decides between the stored index and a new walk; without
@@ -61,6 +78,7 @@ void Tdiapo::sequence_demarrage()
 void Tdiapo::lire_exclusions()
 {
     exclusions = lire_fichier_exclusion(dans_donnees(nom_fichier_exclusion), moteur.reglages.CheckBox_fic_exclusion);
+    if (exclusions.limite_atteinte) messagerie().informer(texte_limite_exclusion());
     ListBox_rep_exclu->clear();
     ListBox_rep_nom_fic_exclu->clear();
     for (const auto& e : exclusions.rep_exclu) ListBox_rep_exclu->addItem(qt_depuis_cp1252(e));

@@ -76,8 +76,8 @@ void Tdiapo::enregistrer_parametres()
     Label1->setText(QString::fromUtf8(" Sauvegarde des paramètres"));
     Label1->adjustSize();
     const std::string dossier = dossier_donnees();
-    if (creer_repertoires(dossier) != 0)
-        throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
+    if (const int code = creer_repertoires(dossier))
+        throw erreur_es(code, "Impossible de cr\xE9" "er " + dossier);
     // What the start-up could not read stays in its file as it is.
     if (racines_lues_) ecrire_repertoires_racine(racines());
     if (fichier_prm_lu_) {

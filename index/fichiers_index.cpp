@@ -237,7 +237,13 @@ void creer_marqueur(const std::string& dossier)
 
 void supprimer_marqueur(const std::string& dossier)
 {
-    if (const int code = supprimer_fichier(chemin_marqueur(dossier))) throw erreur_es(code);
+    const int code = supprimer_fichier(chemin_marqueur(dossier));
+    // A folder of that name would stop every start with a bare error number.
+    if (code == EISDIR || code == EPERM)
+        if (repertoire_existe(chemin_marqueur(dossier)))
+            throw erreur_es(code, "Le marqueur " + chemin_marqueur(dossier) +
+                                      " est un r\xE9pertoire, pas un fichier : il faut l'effacer pour r\xE9initialiser");
+    if (code) throw erreur_es(code);
 }
 
 void encoder_enregistrement(int32_t numero_rep, std::string_view nom_fic, unsigned char* enregistrement)

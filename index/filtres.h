@@ -25,6 +25,8 @@ struct Tfiltres {
 struct Texclusions {
     std::vector<std::string> rep_exclu;
     std::vector<std::string> rep_nom_fic_exclu;
+    // The file held more items than are taken: those past the bound are left out.
+    bool limite_atteinte = false;
 };
 
 // The words of a filter text: folded, upper-cased, split at commas.

@@ -1,9 +1,11 @@
 #include "index/scan.h"
 
 #include <algorithm>
+#include <string>
 
 #include "index/fichiers_index.h"
 #include "platform/dossier_donnees.h"
+#include "platform/fichiers.h"
 #include "util/texte.h"
 
 namespace {
@@ -62,11 +64,12 @@ void Tparcours::lire_repertoire(const std::string& rep)
         if (identite) en_cours_.push_back(*identite);
     }
     // A folder that cannot be listed gives no entry: the parent's walk goes on.
-    (void)lister_repertoire(rep, [&](const Tentree_listee& e) { return visiter(rep, e); });
+    const std::size_t longueur_systeme = chemin_systeme(rep).size();
+    (void)lister_repertoire(rep, [&](const Tentree_listee& e) { return visiter(rep, longueur_systeme, e); });
     if (identite) en_cours_.pop_back();
 }
 
-bool Tparcours::visiter(const std::string& rep, const Tentree_listee& e)
+bool Tparcours::visiter(const std::string& rep, std::size_t longueur_systeme_rep, const Tentree_listee& e)
 {
     if (c_.arret) return false;
     // Counted on 32 bits as the window shows it; wrapping is no fault.
@@ -80,7 +83,14 @@ bool Tparcours::visiter(const std::string& rep, const Tentree_listee& e)
     } else if (nom != "." && nom != "..") {
         const bool image = est_image(e);
         const bool descendre = c_.recursif && e.repertoire();
-        if (image || descendre) {
+        // Listed through its folder, but the loader opens it by its full name:
+        // longer than the system takes, it could never be shown nor listed.
+        const bool trop_long =
+            (image || descendre) &&
+            longueur_systeme_rep + 1 + std::char_traits<char>::length(e.nom_systeme()) > longueur_max_chemin_systeme();
+        if (trop_long) {
+            ++nb_noms_ecartes_;
+        } else if (image || descendre) {
             const std::string chemin = joindre(rep, nom);
             if (image) retenir_image(c_.selection, c_.index, chemin, rep, nom, e.repertoire());
             if (descendre) lire_repertoire(chemin);

@@ -46,7 +46,7 @@ public:
     int64_t nb_noms_ecartes() const { return nb_noms_ecartes_; }
 
 private:
-    bool visiter(const std::string& rep, const Tentree_listee& e);
+    bool visiter(const std::string& rep, std::size_t longueur_systeme_rep, const Tentree_listee& e);
     void traiter_messages_si_du();
 
     Tcontexte_construction c_;

@@ -3,18 +3,28 @@
 #include <cstdlib>
 
 #include "platform/cp1252.h"
+#include "platform/fichiers.h"
 
 namespace {
 
-std::string variable(const char* nom)
+std::string variable_systeme(const char* nom)
 {
     const char* valeur = std::getenv(nom);
-    return valeur ? utf8_vers_cp1252_approche(valeur) : std::string();
+    return valeur ? std::string(valeur) : std::string();
 }
 
-std::string dossier_personnel()
+// The program's form of a folder given by the system; when that form loses
+// bytes, the file system still reaches the folder by its own name.
+std::string dossier_du_programme(const std::string& systeme)
 {
-    return variable("HOME");
+    std::string chemin = utf8_vers_cp1252_approche(systeme);
+    if (cp1252_vers_utf8(chemin) != systeme) retenir_forme_systeme(chemin, systeme);
+    return chemin;
+}
+
+std::string dossier_personnel_systeme()
+{
+    return variable_systeme("HOME");
 }
 
 }  // namespace
@@ -31,9 +41,9 @@ std::string joindre(std::string_view rep, std::string_view nom)
 
 std::string dossier_donnees()
 {
-    std::string dossier = variable("LUMENREPOSE_DIR");
-    if (!dossier.empty()) return dossier;
-    return joindre(dossier_personnel(), "Lumenrepose");
+    std::string dossier = variable_systeme("LUMENREPOSE_DIR");
+    if (dossier.empty()) dossier = joindre(dossier_personnel_systeme(), "Lumenrepose");
+    return dossier_du_programme(dossier);
 }
 
 std::string dans_donnees(std::string_view nom)
@@ -43,9 +53,9 @@ std::string dans_donnees(std::string_view nom)
 
 std::string dossier_configuration()
 {
-    std::string dossier = variable("XDG_CONFIG_HOME");
-    if (!dossier.empty()) return dossier;
-    return joindre(dossier_personnel(), ".config");
+    std::string dossier = variable_systeme("XDG_CONFIG_HOME");
+    if (dossier.empty()) dossier = joindre(dossier_personnel_systeme(), ".config");
+    return dossier_du_programme(dossier);
 }
 
 std::string cle_chemin(const std::string& chemin)

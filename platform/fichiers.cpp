@@ -6,15 +6,52 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "platform/cp1252.h"
 
 erreur_es::erreur_es(int code) : erreur_lumen("Erreur E/S " + std::to_string(code)), code_(code) {}
 
+namespace {
+
+// The folders whose system names Windows-1252 cannot hold (a home named
+// "Łukasz"), each under the program's approximate form of its name. Read by
+// the worker threads too.
+std::mutex verrou_formes;
+std::vector<std::pair<std::string, std::string>> formes_systeme;
+
+}  // namespace
+
+std::size_t longueur_max_chemin_systeme()
+{
+    return PATH_MAX - 1;
+}
+
+void retenir_forme_systeme(const std::string& chemin, const std::string& systeme)
+{
+    const std::lock_guard<std::mutex> garde(verrou_formes);
+    for (auto& [programme, octets] : formes_systeme)
+        if (programme == chemin) {
+            octets = systeme;
+            return;
+        }
+    formes_systeme.emplace_back(chemin, systeme);
+}
+
 std::string chemin_systeme(const std::string& chemin)
 {
+    {
+        const std::lock_guard<std::mutex> garde(verrou_formes);
+        for (const auto& [programme, octets] : formes_systeme) {
+            const std::size_t n = programme.size();
+            if (chemin.compare(0, n, programme) == 0 && (chemin.size() == n || chemin[n] == '/'))
+                return octets + cp1252_vers_utf8(std::string_view(chemin).substr(n));
+        }
+    }
     return cp1252_vers_utf8(chemin);
 }
 
@@ -154,15 +191,27 @@ int creer_repertoire(const std::string& chemin)
     return code_ou_zero(::mkdir(chemin_systeme(chemin).c_str(), 0777));
 }
 
+namespace {
+
+// On the system's bytes: the folders above a retained one have no program form.
+int creer_repertoires_systeme(const std::string& chemin)
+{
+    struct stat st {};
+    const auto est_repertoire = [&] { return ::stat(chemin.c_str(), &st) == 0 && S_ISDIR(st.st_mode); };
+    if (chemin.empty() || est_repertoire()) return 0;
+    const std::size_t fin = chemin.find_last_of('/');
+    if (fin != std::string::npos && fin > 0)
+        if (const int code = creer_repertoires_systeme(chemin.substr(0, fin))) return code;
+    const int code = code_ou_zero(::mkdir(chemin.c_str(), 0777));
+    // Made meanwhile by someone else: as good.
+    return code == EEXIST && est_repertoire() ? 0 : code;
+}
+
+}  // namespace
+
 int creer_repertoires(const std::string& chemin)
 {
-    if (chemin.empty() || repertoire_existe(chemin)) return 0;
-    const std::size_t fin = chemin.find_last_of("/\\");
-    if (fin != std::string::npos && fin > 0)
-        if (const int code = creer_repertoires(chemin.substr(0, fin))) return code;
-    const int code = creer_repertoire(chemin);
-    // Made meanwhile by someone else: as good.
-    return code == EEXIST && repertoire_existe(chemin) ? 0 : code;
+    return creer_repertoires_systeme(chemin_systeme(chemin));
 }
 
 int64_t taille_fichier(const std::string& chemin)
@@ -177,6 +226,49 @@ std::optional<int64_t> date_modification(const std::string& chemin)
     struct stat st {};
     if (!stat_chemin(chemin, st)) return std::nullopt;
     return static_cast<int64_t>(st.st_mtime);
+}
+
+int ouvrir_fichier_ordinaire(const std::string& chemin, int& fd)
+{
+    fd = -1;
+    // O_NONBLOCK: opening a FIFO with no writer would wait for one.
+    const int ouvert = ::open(chemin_systeme(chemin).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (ouvert < 0) return errno;
+    struct stat st {};
+    if (::fstat(ouvert, &st) != 0) {
+        const int code = errno;
+        static_cast<void>(::close(ouvert));
+        return code;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        static_cast<void>(::close(ouvert));
+        return pas_un_fichier_ordinaire;
+    }
+    // Reads of a regular file never wait anyway; the flag goes back as usual.
+    static_cast<void>(::fcntl(ouvert, F_SETFL, ::fcntl(ouvert, F_GETFL) & ~O_NONBLOCK));
+    fd = ouvert;
+    return 0;
+}
+
+std::FILE* ouvrir_flux_ordinaire(const std::string& chemin)
+{
+    int fd = -1;
+    if (ouvrir_fichier_ordinaire(chemin, fd) != 0) return nullptr;
+    std::FILE* flux = ::fdopen(fd, "rb");
+    if (!flux) static_cast<void>(::close(fd));
+    return flux;
+}
+
+std::string cause_echec_ouverture(int code)
+{
+    switch (code) {
+    case pas_un_fichier_ordinaire: return "ce n'est pas un fichier ordinaire";
+    case EISDIR: return "c'est un r\xE9pertoire";
+    case EACCES:
+    case EPERM: return "acc\xE8s refus\xE9";
+    case ENOENT: return "fichier absent";
+    default: return "Erreur E/S " + std::to_string(code);
+    }
 }
 
 // --- text files ----------------------------------------------------------------
@@ -301,6 +393,42 @@ void Tecriture_atomique::valider()
         ::unlink(temporaire_.c_str());
         throw erreur_es(code);
     }
+}
+
+namespace {
+
+// A temporary name of Tecriture_atomique for nom: nom, a dot, then the six
+// letters or digits mkstemp puts in place of its X.
+bool temporaire_de(std::string_view entree, std::string_view nom)
+{
+    constexpr std::size_t n_aleatoire = 6;
+    if (entree.size() != nom.size() + 1 + n_aleatoire || !entree.starts_with(nom) || entree[nom.size()] != '.')
+        return false;
+    for (const char c : entree.substr(nom.size() + 1))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    return true;
+}
+
+}  // namespace
+
+int supprimer_temporaires_abandonnes(const std::string& dossier, const std::vector<std::string>& noms)
+{
+    std::vector<std::string> trouves;
+    const int code = lister_repertoire(dossier, [&](const Tentree_listee& e) {
+        for (const auto& nom : noms)
+            if (e.representable() && temporaire_de(e.nom(), nom)) trouves.push_back(e.nom());
+        return true;
+    });
+    if (code != 0) return 0;
+    int nb = 0;
+    for (const auto& nom : trouves) {
+        const std::string chemin = dossier + "/" + nom;
+        struct stat st {};
+        // Never a folder or a link someone made under such a name.
+        if (::lstat(chemin_systeme(chemin).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (supprimer_fichier(chemin) == 0) ++nb;
+    }
+    return nb;
 }
 
 void ecrire_fichier(const std::string& chemin, std::string_view contenu)

@@ -5,6 +5,8 @@
 // Failures of operations that return an int give the system error number
 // (0 for success); reading and writing whole files raise erreur_es.
 #include <cstdint>
+#include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -109,9 +111,33 @@ private:
     int fd_ = -1;
     std::string tampon_;
 };
+// Deletes in dossier the temporary files that writes of the files named in
+// noms left when the program was killed midway (the names Tecriture_atomique
+// gives them, regular files only). Returns how many went.
+int supprimer_temporaires_abandonnes(const std::string& dossier, const std::vector<std::string>& noms);
 void ecrire_fichier(const std::string& chemin, std::string_view contenu);
 // Each line followed by CR LF; an empty list gives an empty file.
 void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& lignes);
 
-// The system's form of a Windows-1252 path.
+// Opens a file to read, never waiting on it: only a regular file is opened
+// (a FIFO, a device or a socket would block or never end). Returns 0 and the
+// descriptor in fd, the caller's to close; else the error number, or
+// pas_un_fichier_ordinaire, and fd -1.
+constexpr int pas_un_fichier_ordinaire = -1;
+[[nodiscard]] int ouvrir_fichier_ordinaire(const std::string& chemin, int& fd);
+// The same as a stream for reading; nullptr when it cannot be opened.
+std::FILE* ouvrir_flux_ordinaire(const std::string& chemin);
+// The cause of a failed opening, in French, for messages that name it.
+std::string cause_echec_ouverture(int code);
+
+// The longest path, in the system's bytes, that it opens by its full name
+// (PATH_MAX less the end of the string).
+std::size_t longueur_max_chemin_systeme();
+
+// The system's form of a Windows-1252 path: a path under a folder retained
+// below goes back to that folder's own bytes.
 std::string chemin_systeme(const std::string& chemin);
+// A folder the program names by chemin (an approximate Windows-1252 form) but
+// whose system name is systeme: the data and configuration folders keep the
+// bytes they have, whatever their names hold.
+void retenir_forme_systeme(const std::string& chemin, const std::string& systeme);

@@ -1,8 +1,10 @@
 #include "platform/programmes_qt.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
+#include "platform/fichiers.h"
 #include "platform/texte_qt.h"
 
 namespace {
@@ -19,8 +21,10 @@ QStringList arguments_qt(const std::vector<std::string>& arguments)
 bool lancer_detache(const std::string& programme, const std::vector<std::string>& arguments,
                     const std::string& repertoire)
 {
-    return QProcess::startDetached(qt_depuis_cp1252(programme), arguments_qt(arguments),
-                                   repertoire.empty() ? QString() : qt_depuis_cp1252(repertoire));
+    // The folder by its system name: the data folder's may not fit Windows-1252.
+    const QString dossier =
+        repertoire.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(chemin_systeme(repertoire)));
+    return QProcess::startDetached(qt_depuis_cp1252(programme), arguments_qt(arguments), dossier);
 }
 
 Tprocessus::Tprocessus() : processus_(std::make_unique<QProcess>()) {}

@@ -6,7 +6,8 @@
 #   scripts/dependances.sh --banc   the same, and the benchmarks' tools
 #   scripts/dependances.sh --paquet the same, and what `cpack -G DEB` needs
 #
-# The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++.
+# The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++;
+# libFuzzer and clang's own sanitizer runtimes with libclang-rt-14-dev.
 # groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
 # installed files in the install test.
 set -euo pipefail
@@ -16,6 +17,7 @@ paquets=(
   qt6-base-dev qt6-translations-l10n libgl-dev
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
+  clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   fonts-liberation2
   groff man-db desktop-file-utils appstream

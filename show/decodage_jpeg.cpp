@@ -274,7 +274,8 @@ void cmjn_vers_rvb(Timage_decodee& image, bool inverse)
 [[nodiscard]] bool ouvrir_et_lire(const std::string& chemin, const Tconsigne& consigne, Tlu& lu)
 {
     if (annulee(consigne)) return false;
-    std::FILE* fichier = std::fopen(chemin_systeme(chemin).c_str(), "rb");
+    // Only a regular file: a FIFO or a device named .jpg must not block the worker.
+    std::FILE* fichier = ouvrir_flux_ordinaire(chemin);
     if (!fichier) return false;
     std::setvbuf(fichier, nullptr, _IONBF, 0);
     Tdecompression d(fichier, consigne.annulation);

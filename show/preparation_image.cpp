@@ -1,10 +1,14 @@
 #include "show/preparation_image.h"
 
 #include <QImage>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <unistd.h>
 #include <cstring>
 
 #include "platform/erreurs.h"
+#include "platform/fichiers.h"
 #include "platform/texte_qt.h"
 #include "show/decodage_jpeg.h"
 #include "show/format_image.h"
@@ -42,7 +46,22 @@ std::shared_ptr<Timage_preparee> jpeg(const Tdemande_image& d, const Tannulation
 
 std::shared_ptr<Timage_preparee> par_qt(const Tdemande_image& d)
 {
-    QImageReader lecteur(qt_depuis_cp1252(d.chemin));
+    // Only a regular file: a FIFO or a device named .bmp would block the worker
+    // or never end; it is a picture that cannot be decoded.
+    int fd = -1;
+    const int code = ouvrir_fichier_ordinaire(d.chemin, fd);
+    if (code == pas_un_fichier_ordinaire) return std::make_shared<Timage_preparee>();
+    if (code != 0) throw erreur_lumen("Impossible de lire l'image " + d.chemin + " : " + cause_echec_ouverture(code));
+    QFile fichier;
+    if (!fichier.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        static_cast<void>(::close(fd));
+        throw erreur_lumen("Impossible de lire l'image " + d.chemin);
+    }
+    // The extension names the reader to try first, as a reader opened by name does.
+    const QByteArray extension = QFileInfo(qt_depuis_cp1252(d.chemin)).suffix().toLower().toLatin1();
+    QImageReader lecteur(&fichier, extension);
+    // The budget of a JPEG, not Qt's smaller default: a large bitmap is shown too.
+    lecteur.setAllocationLimit(static_cast<int>(limite_octets_image >> 20));
     QImage lue = lecteur.read();
     if (lue.isNull())
         throw erreur_lumen("Impossible de lire l'image " + d.chemin + " : " +

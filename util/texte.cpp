@@ -154,11 +154,25 @@ constexpr std::array<Tsequence_utf8, 20> sequences_utf8{{
 
 void reparer_utf8(std::string& texte)
 {
-    // A lone lead byte that no row knows keeps the loop going; the bound on
-    // passes ends it.
-    for (std::size_t n = 0; texte.find_first_of("\xC2\xC3\xE2") != std::string::npos && n < texte.size();
-         ++n) {
-        for (const auto& s : sequences_utf8)
-            remplacer_premier(std::string(s.cherche), std::string(1, s.par), texte);
+    // Passes apply the rows in turn, each to its first occurrence, and a
+    // repair keeps at most 255 characters after it; the order and that bound
+    // make the result. Two things keep the time in proportion to the text: a
+    // pass that repairs nothing ends the work (the next ones would do the
+    // same), and no row is looked for before borne, where none can begin:
+    // rows begin with C2, C3 or E2, and a repair makes a new one begin at
+    // most one byte before it (C2 then the ° it gave).
+    std::size_t borne = texte.find_first_of("\xC2\xC3\xE2");
+    if (borne == std::string::npos) return;
+    bool change = true;
+    for (std::size_t n = 0; change && n < texte.size(); ++n) {
+        change = false;
+        for (const auto& s : sequences_utf8) {
+            const std::size_t p = texte.find(s.cherche, borne);
+            if (p == std::string::npos) continue;
+            texte.replace(p, s.cherche.size(), 1, s.par);
+            texte.resize(std::min(texte.size(), p + 1 + 255));
+            borne = std::min(borne, p > 0 ? p - 1 : 0);
+            change = true;
+        }
     }
 }

@@ -8,6 +8,8 @@
 #include <QToolTip>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/diaporama.h"
 #include "commun/banc_diapo.h"
@@ -70,6 +72,66 @@ private slots:
         QVERIFY(d.Label6->text().startsWith(QString::fromUtf8("Il faut choisir un répertoire")));
         d.FormKeyUp(81);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    // A home whose name Windows-1252 cannot hold: the data folder is the
+    // system's own, not a "?ukasz" beside it.
+    void un_dossier_personnel_au_nom_hors_cp1252()
+    {
+        Tbanc b;
+        const QByteArray home_avant = qgetenv("HOME");
+        const std::string maison = b.donnees / "\xC5\x81ukasz";  // "Łukasz" in UTF-8
+        std::filesystem::create_directories(maison + "/Lumenrepose");
+        b.photo("photos/a.jpg", Qt::gray);
+        b.donnees.fichier("\xC5\x81ukasz/Lumenrepose/lumenrepose.rep", b.donnees / "photos" + "\r\n");
+        qunsetenv("LUMENREPOSE_DIR");
+        qputenv("HOME", QByteArray::fromStdString(maison));
+        Tdiapo& d = b.demarrer();
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        QVERIFY(std::filesystem::exists(maison + "/Lumenrepose/toutes_img._nf"));
+        QVERIFY(std::filesystem::exists(maison + "/Lumenrepose/effacez_moi_pour_reinitialiser.___"));
+        QVERIFY(!std::filesystem::exists(b.donnees / "?ukasz"));
+        d.panneau->Edit_vmax->setText("120");
+        b.touche(27);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(b.boites.messages.empty());
+        QVERIFY(b.donnees.lire("\xC5\x81ukasz/Lumenrepose/lumenrepose_var.prm").find("vmax = 120\r\n") !=
+                std::string::npos);
+        // Read back at the next start: the stored index, the saved setting.
+        b.donnees.fichier("photos/b.jpg");
+        Tdiapo& d2 = b.demarrer();
+        QCOMPARE(d2.moteur.index.toutes_img.nb_img(), 1);
+        QCOMPARE(d2.moteur.reglages.vmax, 120);
+        qputenv("HOME", home_avant);
+    }
+
+    // A save killed midway left its temporary files: the next start clears
+    // them, and only them.
+    void les_temporaires_d_une_sauvegarde_tuee_sont_effaces_au_demarrage()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        b.donnees.fichier("lumenrepose_var.prm.k3Zq9a", "moitie");
+        b.donnees.fichier("toutes_img._nf.AAAAAA", "moitie");
+        b.donnees.fichier("mes_notes.txt.k3Zq9a", "a moi");
+        b.demarrer();
+        QVERIFY(!b.existe("lumenrepose_var.prm.k3Zq9a"));
+        QVERIFY(!b.existe("toutes_img._nf.AAAAAA"));
+        QVERIFY(b.existe("mes_notes.txt.k3Zq9a"));
+        QVERIFY(b.boites.messages.empty());
+    }
+
+    // A folder in the marker's place: the start says what is wrong, not a number.
+    void un_marqueur_qui_est_un_dossier_est_nomme()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        std::filesystem::create_directories(b.donnees / "effacez_moi_pour_reinitialiser.___");
+        b.demarrer();
+        QVERIFY(!b.boites.messages.empty());
+        QCOMPARE(b.boites.messages.front(),
+                 "Le marqueur " + b.donnees / "effacez_moi_pour_reinitialiser.___" +
+                     " est un r\xE9pertoire, pas un fichier : il faut l'effacer pour r\xE9initialiser");
     }
 
     void un_dossier_de_donnees_impossible_a_creer_arrete_le_demarrage()
@@ -274,13 +336,19 @@ private slots:
         QTest::addColumn<bool>("panneau_ouvert");
         QTest::addColumn<bool>("boite_ouverte");
         QTest::addColumn<bool>("fin");
-        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << false << true;
-        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false << false;
-        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false << false;
-        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false << false;
-        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false << false;
+        QTest::addColumn<int>("vmax");
+        QTest::newRow("300 px en 200 ms") << QPoint(300, 0) << 200 << false << false << true << 100;
+        QTest::newRow("200 px en 200 ms") << QPoint(200, 0) << 200 << false << false << false << 100;
+        QTest::newRow("vertical") << QPoint(0, 5000) << 200 << false << false << false << 100;
+        QTest::newRow("panneau ouvert") << QPoint(3000, 0) << 200 << true << false << false << 100;
+        QTest::newRow("meme instant") << QPoint(3000, 0) << 0 << false << false << false << 100;
         // The pointer on its way to a message box's button.
-        QTest::newRow("boite ouverte") << QPoint(3000, 0) << 200 << false << true << false;
+        QTest::newRow("boite ouverte") << QPoint(3000, 0) << 200 << false << true << false << 100;
+        // A limit below 1 would end the run at the least movement: the default's is used.
+        QTest::newRow("vmax 0: 200 px") << QPoint(200, 0) << 200 << false << false << false << 0;
+        QTest::newRow("vmax -5: 200 px") << QPoint(200, 0) << 200 << false << false << false << -5;
+        QTest::newRow("vmax 0: 300 px") << QPoint(300, 0) << 200 << false << false << true << 0;
+        QTest::newRow("vmax 1: 20 px") << QPoint(20, 0) << 200 << false << false << true << 1;
     }
 
     void la_surveillance_de_la_souris()
@@ -290,9 +358,11 @@ private slots:
         QFETCH(bool, panneau_ouvert);
         QFETCH(bool, boite_ouverte);
         QFETCH(bool, fin);
+        QFETCH(int, vmax);
         Tbanc b;
         b.une_photo(true);
         Tdiapo& d = b.demarrer();
+        d.moteur.reglages.vmax = vmax;
         d.Timer1->stop();  // ticks are driven by the test
         if (panneau_ouvert) b.touche(32);
         QCOMPARE(d.panneau->Panel1->isVisible(), panneau_ouvert);
@@ -346,6 +416,73 @@ private slots:
         d.quitter();
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(b.fichier("lumenrepose_var.prm").find("vmax = 100\r\n") != std::string::npos);
+    }
+
+    // A disk that refuses the save of the exit: shown, and the show ends all
+    // the same, the old files whole.
+    void une_sauvegarde_refusee_par_le_disque_montre_l_erreur_et_termine_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("dossier en lecture seule") << "lecture_seule";
+        QTest::newRow("fichier cible remplace par un dossier") << "dossier_a_la_place";
+        QTest::newRow("dossier de donnees disparu et impossible a recreer") << "dossier_impossible";
+    }
+    void une_sauvegarde_refusee_par_le_disque_montre_l_erreur_et_termine()
+    {
+        QFETCH(QString, cause);
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("lumenrepose_var.prm", "ancien\r\n");
+        d.panneau->Edit_vmax->setText("120");
+        QVERIFY(d.param_modifies);
+        std::string attendu;
+        if (cause == "lecture_seule") {
+            QVERIFY(::chmod(b.donnees.chemin().c_str(), 0555) == 0);
+            // root writes anyway: the test would show nothing.
+            if (::access(b.donnees.chemin().c_str(), W_OK) == 0) {
+                ::chmod(b.donnees.chemin().c_str(), 0755);
+                QSKIP("le superutilisateur ecrit dans un dossier en lecture seule");
+            }
+            attendu = "Erreur E/S 13";
+        } else if (cause == "dossier_a_la_place") {
+            // The rename over it fails with EISDIR, even for root.
+            QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
+            QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+            b.donnees.fichier("lumenrepose.rep/garde", "x");
+            attendu = "Erreur E/S 21";
+        } else {
+            b.donnees.fichier("fichier");
+            const std::string dossier = b.donnees / "fichier/Lumenrepose";
+            qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(dossier));
+            attendu = "Impossible de cr\xE9" "er " + dossier;
+        }
+        b.touche(27);
+        ::chmod(b.donnees.chemin().c_str(), 0755);
+        qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees.chemin()));
+        QVERIFY(!b.boites.messages.empty());
+        QCOMPARE(b.boites.messages.back(), attendu);
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QCOMPARE(b.fichier("lumenrepose_var.prm"), std::string("ancien\r\n"));
+        // Nothing half written is left behind.
+        for (const auto& nom : QDir(QString::fromStdString(b.donnees.chemin())).entryList(QDir::Files))
+            QVERIFY2(!nom.contains(QLatin1String(".prm.")) && !nom.contains(QLatin1String(".rep.")), qPrintable(nom));
+    }
+
+    // The reinitialise action (also the show's, when a file has gone) ends
+    // the run on such a disk too, with one box.
+    void l_action_reinitialiser_sur_un_disque_qui_refuse_termine()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
+        QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+        b.donnees.fichier("lumenrepose.rep/garde", "x");
+        QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
+        QCOMPARE(b.boites.messages, std::vector<std::string>{"Erreur E/S 21"});
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
     }
 
     void le_dossier_de_donnees_impossible_a_creer()

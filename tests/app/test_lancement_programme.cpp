@@ -17,12 +17,14 @@ QString sortie_de(const QString& programme, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The id of the visible window with exactly this name, waiting up to 15 s.
+// The id of the visible window with exactly this name, as soon as it shows;
+// the minute is only a net for a program that never opens it (a start under
+// the sanitizers on a loaded machine can take many seconds).
 QString attendre_fenetre(const QString& nom)
 {
     QElapsedTimer chrono;
     chrono.start();
-    while (chrono.elapsed() < 15000) {
+    while (chrono.elapsed() < 60000) {
         const QString ids = sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^" + nom + "$"});
         if (!ids.isEmpty()) return ids.split('\n').first();
         QTest::qWait(100);

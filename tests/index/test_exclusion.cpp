@@ -134,3 +134,45 @@ TEST(exclusion, fichier_illisible_leve_erreur_es)
     EXPECT_NO_THROW(lire_fichier_exclusion(chemin, false));
     ::close(s);
 }
+
+// The items of all lines together stop at the bound, the lines after it unread.
+TEST(exclusion, items_bornes_au_total)
+{
+    std::string contenu = "**Vrac\r\n";
+    for (int k = 0; k < 11; ++k) contenu += "+*D" + std::to_string(k) + "\r\na1.jpg...a100000.jpg\r\n-\r\n";
+    contenu += "**Apres\r\n";
+    const Texclusions ex = lire_exclusions(contenu);
+    EXPECT_TRUE(ex.limite_atteinte);
+    EXPECT_EQ(ex.rep_exclu, std::vector<std::string>{"Vrac"});
+    EXPECT_EQ(ex.rep_exclu.size() + ex.rep_nom_fic_exclu.size(), nb_max_items_exclusion);
+    EXPECT_EQ(ex.rep_nom_fic_exclu.back(), joindre("D9", "a99999.jpg"));
+
+    const Texclusions juste = lire_exclusions("+*D\r\na1.jpg...a100000.jpg\r\n-\r\n**Apres\r\n");
+    EXPECT_FALSE(juste.limite_atteinte);
+    EXPECT_EQ(texte_limite_exclusion(),
+              "Le fichier d'exclusion compte plus de 1000000 \xE9l\xE9ments : seuls les 1000000 premiers sont pris en "
+              "compte");
+}
+
+// A hostile file of 1 MB: long lines of bytes the repair looks at, a UTF-8
+// file whose LF-only line ends make one line of it, and many numbered runs.
+// It is read whole (the time it takes is in bench/).
+TEST(exclusion, fichier_hostile_d_un_mega_octet)
+{
+    std::string c3_28;
+    for (int k = 0; k < 16 * 1024; ++k) c3_28 += "\xC3\x28";
+    std::string utf8;
+    while (utf8.size() < 27 * 1024) utf8 += "Caf\xC3\xA9 ch\xC3\xA2teau \xC3\x83\xC2\xA9t\xC3\xA9\n";
+    std::string series;
+    for (int k = 0; k < 300; ++k) series += "+*D" + std::to_string(k) + "\r\nIMG_1.JPG...IMG_100000.JPG\r\n-\r\n";
+    std::string contenu;
+    while (contenu.size() < (1u << 20)) contenu += "**" + c3_28 + "\r\n**" + utf8 + "\r\n" + series;
+
+    const Texclusions ex = lire_exclusions(contenu);
+    EXPECT_TRUE(ex.limite_atteinte);
+    EXPECT_EQ(ex.rep_exclu.size() + ex.rep_nom_fic_exclu.size(), nb_max_items_exclusion);
+    ASSERT_EQ(ex.rep_exclu.size(), 2u);
+    EXPECT_EQ(ex.rep_exclu[0], c3_28.substr(0, 255));
+    EXPECT_TRUE(ex.rep_exclu[1].starts_with("Caf\xE9 ch\xE2teau \xE9t\xE9\n"));
+    EXPECT_EQ(ex.rep_nom_fic_exclu.front(), joindre("D0", "IMG_1.JPG"));
+}

@@ -266,3 +266,18 @@ TEST(enregistrer_index, ecriture_impossible_erreur_sans_marqueur)
     EXPECT_FALSE(marqueur_existe(d.chemin()));
     EXPECT_FALSE(index_enregistre_present(d.chemin()));
 }
+
+// A folder named like the marker stopped every start with "Erreur E/S 21".
+TEST(supprimer_marqueur, un_repertoire_a_sa_place_est_nomme)
+{
+    Tdossier_temporaire d;
+    d.arbre({std::string(nom_marqueur_reinit) + "/"});
+    try {
+        supprimer_marqueur(d.chemin());
+        FAIL() << "pas d'erreur";
+    } catch (const erreur_es& e) {
+        EXPECT_EQ(std::string(e.what()), "Le marqueur " + chemin_marqueur(d.chemin()) +
+                                             " est un r\xE9pertoire, pas un fichier : il faut l'effacer pour "
+                                             "r\xE9initialiser");
+    }
+}

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -216,6 +219,46 @@ TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_le
     chemins vues = b.images();
     std::sort(vues.begin(), vues.end());
     EXPECT_EQ(vues, (chemins{b.photos / "r/No\xEBl.jpg", b.photos / "r/ok.jpg", b.photos / "r/sous/g.jpg"}));
+}
+
+// Folders can be listed through their parents' descriptors, but the loader
+// opens a picture by its full name: one longer than PATH_MAX is left out and
+// counted, as is a folder that could not be listed by its name.
+TEST(construire_index, chemins_plus_longs_que_le_systeme_n_ouvre_ecartes_et_comptes)
+{
+    Tbanc b;
+    b.photos.arbre({"r/court.jpg"});
+    // Folders of up to 200 bytes, made one by one from their parents (a full
+    // path that long could not be made by name), leaving room for short names.
+    const std::size_t longueur_dossier = 4096 - 1 - 24;
+    int fd = ::open((b.photos / "r").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    std::string chemin = b.photos / "r";
+    while (chemin.size() < longueur_dossier) {
+        const std::string segment(std::min<std::size_t>(200, longueur_dossier - chemin.size() - 1), 'd');
+        ASSERT_EQ(::mkdirat(fd, segment.c_str(), 0755), 0);
+        const int sous = ::openat(fd, segment.c_str(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = sous;
+        ASSERT_GE(fd, 0);
+        chemin += "/" + segment;
+    }
+    ASSERT_EQ(chemin.size(), longueur_dossier);
+    const std::string fin = std::string(20, 'e') + ".jpg";    // 4096 bytes: one past what open takes
+    const std::string juste = std::string(19, 'f') + ".jpg";  // 4095 bytes: opened
+    for (const std::string& nom : {fin, juste}) {
+        const int f = ::openat(fd, nom.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(f, 0);
+        ASSERT_EQ(::write(f, "x", 1), 1);
+        ::close(f);
+    }
+    ASSERT_EQ(::mkdirat(fd, std::string(24, 'g').c_str(), 0755), 0);  // a folder too long by a byte
+    ::close(fd);
+
+    EXPECT_EQ(b.construire_racine(b.photos / "r"), 2);
+    chemins vues = b.images();
+    std::sort(vues.begin(), vues.end());
+    EXPECT_EQ(vues, (chemins{b.photos / "r/court.jpg", chemin + "/" + juste}));
 }
 
 TEST(construire_index, marqueur_impossible_a_creer)

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
 #include "commun/dossier_temporaire.h"
+#include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 
 namespace fs = std::filesystem;
@@ -243,4 +246,78 @@ TEST(creer_fichier_vide_si_absent, cree_sans_jamais_remplacer)
     EXPECT_EQ(creer_fichier_vide_si_absent(f), 0);
     EXPECT_EQ(d.lire("Lumenrepose_exclusion.txt"), "/photos/vieux\r\n");
     EXPECT_EQ(creer_fichier_vide_si_absent(d / "absent/x.txt"), ENOENT);
+}
+
+// A home whose name Windows-1252 cannot hold: the data and configuration
+// folders are reached by their own bytes; other paths are left as they are.
+TEST(dossier_donnees, nom_hors_cp1252_garde_ses_octets)
+{
+    Tdossier_temporaire dossier;
+    const std::string maison = dossier / "\xC5\x81ukasz";  // "Łukasz" in UTF-8
+    ASSERT_EQ(::mkdir(maison.c_str(), 0755), 0);
+    const std::string home_avant = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    const std::string xdg_avant = xdg ? xdg : "";
+    const char* donnees = std::getenv("LUMENREPOSE_DIR");
+    const std::string donnees_avant = donnees ? donnees : "";
+    ::setenv("HOME", maison.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("LUMENREPOSE_DIR");
+
+    const std::string configuration = dossier_configuration();
+    EXPECT_EQ(configuration, dossier / "?ukasz/.config");
+    ASSERT_EQ(creer_repertoires(configuration), 0);
+    ecrire_fichier(joindre(configuration, "Lumen_repose.ini"), "[a]\r\n");
+    EXPECT_EQ(lire_fichier(joindre(configuration, "Lumen_repose.ini")), "[a]\r\n");
+    EXPECT_TRUE(std::filesystem::exists(maison + "/.config/Lumen_repose.ini"));
+
+    ASSERT_EQ(creer_repertoires(dossier_donnees()), 0);
+    ecrire_fichier(dans_donnees("lumenrepose.rep"), "x");
+    EXPECT_TRUE(std::filesystem::exists(maison + "/Lumenrepose/lumenrepose.rep"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "?ukasz"));
+    // A name that only begins like the folder is not under it.
+    EXPECT_EQ(chemin_systeme(dossier / "?ukasz2/a"), dossier / "?ukasz2/a");
+
+    ::setenv("HOME", home_avant.c_str(), 1);
+    if (xdg) ::setenv("XDG_CONFIG_HOME", xdg_avant.c_str(), 1);
+    if (donnees) ::setenv("LUMENREPOSE_DIR", donnees_avant.c_str(), 1);
+}
+
+// Only the names a write of the given files makes, and only regular files.
+TEST(supprimer_temporaires_abandonnes, seulement_les_noms_de_l_ecriture_atomique)
+{
+    Tdossier_temporaire d;
+    d.arbre({"lumenrepose_var.prm", "lumenrepose_var.prm.Ab12xZ", "lumenrepose_var.prm.Ab12x",
+             "lumenrepose_var.prm.Ab12xZ9", "lumenrepose_var.prm.Ab-2xZ", "toutes_img._nf.000000", "autre.txt.Ab12xZ",
+             "lumenrepose.rep.Ab12xZ/garde"});
+    ASSERT_EQ(::symlink((d / "lumenrepose_var.prm").c_str(), (d / "img_affichees.lst.abcdef").c_str()), 0);
+    EXPECT_EQ(supprimer_temporaires_abandonnes(
+                  d.chemin(), {"lumenrepose_var.prm", "toutes_img._nf", "lumenrepose.rep", "img_affichees.lst"}),
+              2);
+    std::set<std::string> restent;
+    for (const auto& e : fs::directory_iterator(d.chemin())) restent.insert(e.path().filename().string());
+    EXPECT_EQ(restent, (std::set<std::string>{"lumenrepose_var.prm", "lumenrepose_var.prm.Ab12x",
+                                              "lumenrepose_var.prm.Ab12xZ9", "lumenrepose_var.prm.Ab-2xZ",
+                                              "autre.txt.Ab12xZ", "lumenrepose.rep.Ab12xZ",
+                                              "img_affichees.lst.abcdef"}));
+    EXPECT_EQ(supprimer_temporaires_abandonnes(d / "absent", {"x"}), 0);
+}
+
+// What the opening of a picture or a list refuses, and why, in French.
+TEST(ouvrir_fichier_ordinaire, refuse_sans_attendre_ce_qui_n_est_pas_un_fichier)
+{
+    Tdossier_temporaire d;
+    d.arbre({"a.jpg", "rep/"});
+    ASSERT_EQ(::mkfifo((d / "tube.jpg").c_str(), 0644), 0);
+    int fd = -1;
+    ASSERT_EQ(ouvrir_fichier_ordinaire(d / "a.jpg", fd), 0);
+    EXPECT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(ouvrir_fichier_ordinaire(d / "tube.jpg", fd), pas_un_fichier_ordinaire);
+    EXPECT_EQ(fd, -1);
+    EXPECT_EQ(ouvrir_fichier_ordinaire(d / "rep", fd), pas_un_fichier_ordinaire);
+    EXPECT_EQ(ouvrir_fichier_ordinaire(d / "absent.jpg", fd), ENOENT);
+    EXPECT_EQ(cause_echec_ouverture(pas_un_fichier_ordinaire), "ce n'est pas un fichier ordinaire");
+    EXPECT_EQ(cause_echec_ouverture(EACCES), "acc\xE8s refus\xE9");
+    EXPECT_EQ(cause_echec_ouverture(EIO), "Erreur E/S " + std::to_string(EIO));
 }

@@ -168,12 +168,12 @@ private slots:
         QVERIFY(!b.code_sortie);
     }
 
-    void une_lecture_qui_ne_finit_pas_n_empeche_pas_de_quitter()
+    void un_tube_nomme_comme_une_image_n_est_jamais_attendu()
     {
         Tbanc b;
         b.une_photo(true);
         b.demarrer();  // the index is stored: the next start handles no event before its first picture
-        // A pipe named like a picture: opening it waits for a writer that never comes.
+        // A pipe named like a picture: a plain opening would wait for a writer that never comes.
         b.donnees.fichier("attente/a.jpg", "");
         const std::string tube = b.donnees / "attente/x.jpg";
         QCOMPARE(mkfifo(tube.c_str(), 0600), 0);
@@ -183,10 +183,14 @@ private slots:
         d.demarrer();
         QCOMPARE(d.moteur.img_crt, tube);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
-        // The read was still waiting: a writer finds it there, and sets it free.
+        // Shown as a picture that cannot be decoded.
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::red));
+        // No read is left waiting on it: a writer finds no reader.
         const int ecrivain = ::open(tube.c_str(), O_WRONLY | O_NONBLOCK);
-        QVERIFY(ecrivain >= 0);
-        ::close(ecrivain);
+        const int code = errno;
+        if (ecrivain >= 0) ::close(ecrivain);
+        QVERIFY(ecrivain < 0);
+        QCOMPARE(code, ENXIO);
     }
 
     void une_image_illisible_rend_la_fenetre_rouge_deux_secondes()

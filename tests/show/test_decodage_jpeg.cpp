@@ -1,6 +1,7 @@
 #include "show/decodage_jpeg.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -309,6 +310,9 @@ TEST(decoder_jpeg, fichier_illisible_image_vide)
     dossier.arbre({"dossier.jpg/"});
     EXPECT_TRUE(decoder_au_moins(dossier / "dossier.jpg", 0, 0).image.vide());
     EXPECT_TRUE(decoder_au_moins(dossier / "absent.jpg", 0, 0).image.vide());
+    // A FIFO without writer: refused at once, never waited on.
+    ASSERT_EQ(::mkfifo((dossier / "fifo.jpg").c_str(), 0644), 0);
+    EXPECT_TRUE(decoder_au_moins(dossier / "fifo.jpg", 0, 0).image.vide());
     EXPECT_TRUE(decoder_au_moins(dossier_orientations + "LICENSE", 0, 0).image.vide());
 }
 

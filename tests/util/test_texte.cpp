@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -220,5 +222,49 @@ TEST(texte, reparer_utf8)
         std::string t = texte;
         reparer_utf8(t);
         EXPECT_EQ(t, attendu) << texte;
+    }
+}
+
+namespace {
+
+// The repair as first written: a pass per lead byte left, every row each
+// time from the start. Slow, but plainly right: the fast one must agree.
+void reparer_utf8_lent(std::string& texte)
+{
+    static const std::vector<std::pair<std::string, char>> rangs = {
+        {"\xC3\xA9", '\xE9'}, {"\xC3\x83\xC2\xA9", '\xE9'}, {"\xC2\xB0", '\xB0'}, {"\xC3\xB4", '\xF4'},
+        {"\xC3\xA8", '\xE8'}, {"\xC3\xA7", '\xE7'},         {"\xC3\xA0", '\xE0'}, {"\xC3\xA2", '\xE2'},
+        {"\xC3\xAA", '\xEA'}, {"\xC3\xAE", '\xEE'},         {"\xC3\xB4", '\xF4'}, {"\xC3\xBB", '\xFB'},
+        {"\xC3\xB8", '\xB0'}, {"\xE2\x80\x9A", '\xE9'},     {"\xC3\xB9", '\xF9'}, {"\xC3\xAF", '\xEF'},
+        {"\xC3\xBC", '\xFC'}, {"\xC3\xA4", '\xE4'},         {"\xC3\xB6", '\xF6'}, {"\xC3\x89", '\xC9'},
+    };
+    for (std::size_t n = 0; texte.find_first_of("\xC2\xC3\xE2") != std::string::npos && n < texte.size(); ++n)
+        for (const auto& [cherche, par] : rangs) remplacer_premier(cherche, std::string(1, par), texte);
+}
+
+}  // namespace
+
+// Random texts over the bytes the rows are made of, cascades and the bound
+// of 255 after each repair included.
+TEST(texte, reparer_utf8_comme_la_forme_lente)
+{
+    const std::string alphabet = "\xC2\xC3\xE2\x83\xA9\xB0\xB8\x80\x9A\xA2\xA8\x89" "a";
+    uint32_t graine = 12345;
+    const auto suivant = [&] {
+        graine = graine * 1103515245u + 12345u;
+        return graine >> 8;
+    };
+    for (int essai = 0; essai < 2300; ++essai) {
+        std::string texte;
+        const std::size_t longueur = suivant() % (essai < 2000 ? 40 : 400);
+        for (std::size_t i = 0; i < longueur; ++i) {
+            // Long runs of plain letters, so that the bound of 255 is reached too.
+            texte += suivant() % 4 == 0 ? std::string(suivant() % 120, 'a') : std::string(1, alphabet[suivant() % alphabet.size()]);
+        }
+        std::string rapide = texte;
+        std::string lent = texte;
+        reparer_utf8(rapide);
+        reparer_utf8_lent(lent);
+        ASSERT_EQ(rapide, lent) << essai;
     }
 }
