@@ -30,31 +30,9 @@
 #include "platform/erreurs.h"
 #include "platform/temps.h"
 #include "platform/touches.h"
+#include "commun/hote_factice.h"
 
 namespace {
-
-class Thote_factice : public Thote_options {
-public:
-    int largeur_ecran() const override { return 1920; }
-    int hauteur_ecran() const override { return 1080; }
-    void marquer_param_modifies() override { param_modifies = true; }
-    void marquer_reinit_a_la_sortie() override {}
-    void action_reinit() override {}
-    void enregistrer_parametres() override {}
-    void terminer(int code) override { fins.push_back(code); }
-    std::string image_courante() const override { return image; }
-    int32_t derniere_touche() const override { return touche; }
-    void centrer_souris() override {}
-    void relacher_touche(int code) override { touches.push_back(code); }
-    Ttemps& temps() override { return horloge; }
-
-    std::string image;
-    int32_t touche = 0;
-    bool param_modifies = false;
-    std::vector<int> touches;
-    std::vector<int> fins;
-    Ttemps_virtuel horloge;
-};
 
 // The panel on a plain window, its data folder a temporary one.
 struct Tbanc {

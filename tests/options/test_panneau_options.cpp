@@ -23,38 +23,12 @@
 #include "platform/erreurs.h"
 #include "platform/temps.h"
 #include "settings/table_reglages.h"
+#include "commun/hote_factice.h"
 
 namespace {
 
 const QColor rouge{255, 0, 0};
 const QColor blanc{255, 255, 255};
-
-class Thote_factice : public Thote_options {
-public:
-    int largeur_ecran() const override { return 1920; }
-    int hauteur_ecran() const override { return 1080; }
-    void marquer_param_modifies() override { param_modifies = true; }
-    void marquer_reinit_a_la_sortie() override { reinit_a_la_sortie = true; }
-    void action_reinit() override { ++actions_reinit; }
-    void enregistrer_parametres() override { ++enregistrements; }
-    void terminer(int code) override { fins.push_back(code); }
-    std::string image_courante() const override { return image; }
-    int32_t derniere_touche() const override { return touche; }
-    void centrer_souris() override { ++centrages; }
-    void relacher_touche(int code) override { touches.push_back(code); }
-    Ttemps& temps() override { return horloge; }
-
-    std::string image;
-    int32_t touche = 0;
-    int centrages = 0;
-    std::vector<int> touches;
-    Ttemps_virtuel horloge;
-    bool param_modifies = false;
-    bool reinit_a_la_sortie = false;
-    int actions_reinit = 0;
-    int enregistrements = 0;
-    std::vector<int> fins;
-};
 
 // The show window reduced to what the panel uses: a plain widget of the
 // screen's size with the two lists and the year caption.

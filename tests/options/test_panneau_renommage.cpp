@@ -19,29 +19,11 @@
 #include "options/panneau_renommage.h"
 #include "platform/cp1252.h"
 #include "platform/temps.h"
+#include "commun/hote_factice.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class Thote_factice : public Thote_options {
-public:
-    int largeur_ecran() const override { return 1920; }
-    int hauteur_ecran() const override { return 1080; }
-    void marquer_param_modifies() override { param_modifies = true; }
-    void marquer_reinit_a_la_sortie() override {}
-    void action_reinit() override {}
-    void enregistrer_parametres() override {}
-    void terminer(int) override {}
-    std::string image_courante() const override { return {}; }
-    int32_t derniere_touche() const override { return 0; }
-    void centrer_souris() override {}
-    void relacher_touche(int) override {}
-    Ttemps& temps() override { return horloge; }
-
-    bool param_modifies = false;
-    Ttemps_virtuel horloge;
-};
 
 struct Tlancement {
     std::string programme;

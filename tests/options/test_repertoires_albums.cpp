@@ -24,6 +24,7 @@
 #include "platform/erreurs.h"
 #include "platform/temps.h"
 #include "platform/texte_qt.h"
+#include "commun/hote_factice.h"
 
 namespace fs = std::filesystem;
 using Tresultat = Trepertoire_choisi::Tresultat;
@@ -31,28 +32,6 @@ using Tresultat = Trepertoire_choisi::Tresultat;
 namespace {
 
 const QColor rouge{255, 0, 0};
-
-class Thote_factice : public Thote_options {
-public:
-    int largeur_ecran() const override { return 1920; }
-    int hauteur_ecran() const override { return 1080; }
-    void marquer_param_modifies() override { param_modifies = true; }
-    void marquer_reinit_a_la_sortie() override { reinit_a_la_sortie = true; }
-    void action_reinit() override {}
-    void enregistrer_parametres() override {}
-    void terminer(int) override {}
-    std::string image_courante() const override { return image; }
-    int32_t derniere_touche() const override { return 0; }
-    void centrer_souris() override { ++centrages; }
-    void relacher_touche(int) override {}
-    Ttemps& temps() override { return horloge; }
-
-    std::string image;
-    int centrages = 0;
-    bool param_modifies = false;
-    bool reinit_a_la_sortie = false;
-    Ttemps_virtuel horloge;
-};
 
 // The folder chooser as the test answers it, installed while it lives.
 class Tchoix_repondu : public Tdialogue_repertoire {
