@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -208,8 +210,15 @@ void Tdiapo::FormActivate()
 
 void Tdiapo::demarrer()
 {
-    // Made visible, which activates it.
+    // Made visible, which activates it. A paint before the window server has
+    // exposed the window is lost: the first picture (or the red of a damaged
+    // one, which waits without handling events) would not be seen. A second
+    // at most, for a server that never tells.
     showFullScreen();
+    QElapsedTimer attente;
+    attente.start();
+    while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     activateWindow();
     // Keys go to the window, not to the first field of the hidden panel.
     setFocus();

@@ -40,7 +40,7 @@ void Tdiapo::ecrire_annee_mois(const std::string& annee_mois, const std::string&
         return;
     }
     legende(Label_options, resume);
-    Label_options->move(width() - Label_options->width(), Label_options->y());
+    Label_options->move(largeur_ecran_ - Label_options->width(), Label_options->y());
     Label_options->show();
 }
 
@@ -75,7 +75,7 @@ void Tdiapo::panneau_hors_de_vue(bool hors_de_vue)
     QWidget* p1 = panneau->Panel1;
     if (hors_de_vue) {
         haut_panneau_avant_rejeu_ = p1->y();
-        p1->move(p1->x(), height());
+        p1->move(p1->x(), hauteur_ecran_);  // the window covers the screen
     } else {
         p1->move(p1->x(), haut_panneau_avant_rejeu_);
     }
