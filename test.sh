@@ -12,12 +12,14 @@ racine="$(cd "$(dirname "$0")" && pwd)"
 "$racine/scripts/dependances.sh"
 jobs="$(nproc)"
 
-# ctest on the display, or on a virtual one when there is none.
+# ctest on the display, or on a virtual one when there is none. -noreset: an
+# Xvfb whose last client leaves resets itself, and a program that connects
+# meanwhile is refused (the launch test starts one program after another).
 ctest_ecran() {
   if [ -n "${DISPLAY:-}" ]; then
     ctest "$@"
   else
-    xvfb-run -a -s "-screen 0 1920x1080x24" ctest "$@"
+    xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest "$@"
   fi
 }
 

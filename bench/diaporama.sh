@@ -33,7 +33,7 @@ cmake --build "$build" -j"$(nproc)" --target bench_diaporama >/dev/null
 "$make_corpus" photos "$travail/photos" >/dev/null
 
 lancer=()
-if [ -z "${DISPLAY:-}" ]; then lancer=(xvfb-run -a -s "-screen 0 1920x1080x24"); fi
+if [ -z "${DISPLAY:-}" ]; then lancer=(xvfb-run -a -s "-screen 0 1920x1080x24 -noreset"); fi
 
 for photo in landscape-24mp-6000x4000 portrait-12mp-4000x3000-orientation6; do
   dossier=$travail/$photo

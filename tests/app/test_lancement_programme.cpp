@@ -20,16 +20,24 @@ QString sortie_de(const QString& programme, const QStringList& arguments)
 // The id of the visible window with exactly this name, as soon as it shows;
 // the minute is only a net for a program that never opens it (a start under
 // the sanitizers on a loaded machine can take many seconds).
-QString attendre_fenetre(const QString& nom)
+QString attendre_fenetre(const QString& nom, QProcess& programme)
 {
     QElapsedTimer chrono;
     chrono.start();
-    while (chrono.elapsed() < 60000) {
+    while (chrono.elapsed() < 60000 && programme.state() != QProcess::NotRunning) {
         const QString ids = sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^" + nom + "$"});
         if (!ids.isEmpty()) return ids.split('\n').first();
         QTest::qWait(100);
     }
     return {};
+}
+
+// What became of a program that showed no window, for the failure's message.
+QString etat(QProcess& programme)
+{
+    if (programme.state() != QProcess::NotRunning) return QStringLiteral("is still running");
+    return QStringLiteral("ended with code %1: ").arg(programme.exitCode()) +
+           QString::fromUtf8(programme.readAllStandardError()).right(2000);
 }
 
 // Why this test cannot run here, or nothing when it can.
@@ -104,8 +112,8 @@ private slots:
         QFETCH(QString, classe);
         QProcess programme;
         lancer(programme, arguments);
-        const QString fenetre = attendre_fenetre("diaporama");
-        QVERIFY2(!fenetre.isEmpty(), "no window named diaporama");
+        const QString fenetre = attendre_fenetre("diaporama", programme);
+        QVERIFY2(!fenetre.isEmpty(), qPrintable("no window named diaporama; the program " + etat(programme)));
 
         const QString proprietes = sortie_de("xprop", {"-id", fenetre, "WM_CLASS"});
         QVERIFY2(proprietes.endsWith("\"" + classe + "\""), qPrintable(proprietes));
@@ -132,8 +140,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QProcess programme;
         lancer(programme, arguments);
-        const QString fenetre = attendre_fenetre(QString::fromUtf8("Paramètres"));
-        QVERIFY2(!fenetre.isEmpty(), "no window named Paramètres");
+        const QString fenetre = attendre_fenetre(QString::fromUtf8("Paramètres"), programme);
+        QVERIFY2(!fenetre.isEmpty(), qPrintable(QString::fromUtf8("no window named Paramètres; the program ") + etat(programme)));
         QVERIFY(sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^diaporama$"}).isEmpty());
 
         // A click on "Annuler" (240, 48, 75 × 25 in the dialog) closes it.
