@@ -9,11 +9,15 @@
 #   bench/diaporama.sh [--images N]
 #
 # Needs cmake, a C++ compiler, Qt, python3 with cjpeg (libjpeg-turbo-progs) for the
-# corpus generator (MAKE_CORPUS), /usr/bin/time, and xvfb-run without a display.
+# corpus generator (MAKE_CORPUS, else ../shared/bench beside the repository,
+# else make-corpus on the PATH), /usr/bin/time, and xvfb-run without a display.
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
-make_corpus=${MAKE_CORPUS:-/work/shared/bench/make-corpus}
+# The generator beside the repository (../shared/bench), else on the PATH.
+partage="$ici/../../shared/bench/make-corpus"
+[ -x "$partage" ] || partage=make-corpus
+make_corpus=${MAKE_CORPUS:-$partage}
 images=8
 while [ $# -gt 0 ]; do
   case "$1" in

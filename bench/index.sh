@@ -12,11 +12,15 @@
 #   bench/index.sh [--million] [--runs N]
 #
 # Needs cmake, a C++ compiler, python3, /usr/bin/time (Debian package time),
-# and the corpus generator (MAKE_CORPUS, else make-corpus on the PATH).
+# and the corpus generator (MAKE_CORPUS, else ../shared/bench beside the
+# repository, else make-corpus on the PATH).
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
-make_corpus=${MAKE_CORPUS:-make-corpus}
+# The generator beside the repository (../shared/bench), else on the PATH.
+partage="$ici/../../shared/bench/make-corpus"
+[ -x "$partage" ] || partage=make-corpus
+make_corpus=${MAKE_CORPUS:-$partage}
 tailles=(100000)
 runs=10
 while [ $# -gt 0 ]; do
