@@ -167,38 +167,10 @@ private:
     std::vector<std::jthread> fils_;
 };
 
-// The folder list's lines, by the rule of decouper_lignes for a list (a line
-// ends at CR, LF or CR LF; a last line without its end is kept), but found
-// with memchr: a list of twenty thousand folders is split three times sooner,
-// and it is what the caller of a reload waits for.
-std::vector<std::string> decouper_liste_repertoires(std::string_view contenu)
-{
-    const char* p = contenu.data();
-    const std::size_t n = contenu.size();
-    std::vector<std::string> lignes;
-    // Folder paths are seldom shorter: one allocation, rarely two.
-    lignes.reserve(n / 32 + 1);
-    std::size_t debut = 0;
-    while (debut < n) {
-        const void* lf = std::memchr(p + debut, '\n', n - debut);
-        const std::size_t fin_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : n;
-        if (const void* cr = std::memchr(p + debut, '\r', fin_lf - debut)) {
-            const auto fin = static_cast<std::size_t>(static_cast<const char*>(cr) - p);
-            lignes.emplace_back(p + debut, fin - debut);
-            debut = fin + 1;
-            if (debut < n && p[debut] == '\n') ++debut;
-        } else {
-            lignes.emplace_back(p + debut, fin_lf - debut);
-            debut = fin_lf + 1;
-        }
-    }
-    return lignes;
-}
-
 void remplir(Tindex_images& index, const std::string& dossier)
 {
     Tlecture_enregistrements enregistrements(chemin_fichier_index(dossier));
-    index.repertoires.remplacer(decouper_liste_repertoires(lire_fichier(chemin_liste_repertoires(dossier))));
+    index.repertoires.remplacer(decouper_lignes(lire_fichier(chemin_liste_repertoires(dossier)), fin_de_ligne::liste));
     enregistrements.terminer(index.toutes_img, index.repertoires.nb());
 }
 
