@@ -54,9 +54,6 @@ void Tpanneau_options::relier_evenements()
     };
     auto alerter = [this] { alerte_reinit(); };
     // A handler that may raise (a save, the reinitialise action) catches at its own edge.
-    auto abri = [this](void (Tpanneau_options::*gestionnaire)()) {
-        return [this, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(); }); };
-    };
     auto reinit = [this] { a_l_abri([&] { hote_.action_reinit(); }); };
 
     // The settings the show reads: saved at exit once changed.
@@ -83,30 +80,28 @@ void Tpanneau_options::relier_evenements()
     connect(CheckBox1, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox1Click);
     connect(CheckBox_voir_liste_300, &QCheckBox::toggled, this, &Tpanneau_options::CheckBox_voir_liste_300Click);
     connect(Button4, &QPushButton::clicked, this, &Tpanneau_options::Button4Click);
-    connect(Button_enreg_param, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_enreg_paramClick));
-    connect(Button2, &QPushButton::clicked, this, abri(&Tpanneau_options::Button2Click));
+    connect(Button_enreg_param, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button_enreg_paramClick));
+    connect(Button2, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button2Click));
 
     // Every way to the reinitialise action.
-    const auto valider = abri(&Tpanneau_options::SpeedButton_valider_filtreClick);
+    const auto valider = a_l_abri_de(this, &Tpanneau_options::SpeedButton_valider_filtreClick);
     connect(SpeedButton_valider_filtre, &QToolButton::clicked, this, valider);
     connect(Edit_contient, &QLineEdit::returnPressed, this, valider);
     connect(Edit_ne_contient_pas, &QLineEdit::returnPressed, this, valider);
     connect(aPanel_sauve_param_et_BD0_et_quitter, &Tpanneau_bouton::clic, this, reinit);
 
-    connect(ButtonValidationDelai, &QPushButton::clicked, this, abri(&Tpanneau_options::ButtonValidationDelaiClick));
+    connect(ButtonValidationDelai, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::ButtonValidationDelaiClick));
 
     // The tools; the viewer's handler is told which control called it.
-    auto visionneuse = [this](QObject* appelant, void (Tpanneau_options::*gestionnaire)(QObject*)) {
-        return [this, appelant, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(appelant); }); };
-    };
     for (Tpanneau_bouton* b : {Panel_ouvrir_rep_img, Panel_ouvrir_repA, Panel_ouvrir_repB})
-        connect(b, &Tpanneau_bouton::clic, this, visionneuse(b, &Tpanneau_options::Panel_ouvrir_rep_imgClick));
+        connect(b, &Tpanneau_bouton::clic, this,
+                a_l_abri_de(this, &Tpanneau_options::Panel_ouvrir_rep_imgClick, static_cast<QObject*>(b)));
     connect(Button_tout_le_rep, &QPushButton::clicked, this,
-            visionneuse(Button_tout_le_rep, &Tpanneau_options::Button_tout_le_repClick));
-    connect(SpeedButton_xnview, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton_xnviewClick));
-    connect(Button_aide, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_aideClick));
-    connect(SpeedButton1, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton1Click));
-    connect(Button1, &QPushButton::clicked, this, abri(&Tpanneau_options::Button1Click));
+            a_l_abri_de(this, &Tpanneau_options::Button_tout_le_repClick, static_cast<QObject*>(Button_tout_le_rep)));
+    connect(SpeedButton_xnview, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::SpeedButton_xnviewClick));
+    connect(Button_aide, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button_aideClick));
+    connect(SpeedButton1, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::SpeedButton1Click));
+    connect(Button1, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button1Click));
     relier_repertoires_et_albums();
 }
 

@@ -66,17 +66,14 @@ std::optional<std::string> repertoire_a_garder(const Trepertoire_choisi& choix)
 
 void Tpanneau_options::relier_repertoires_et_albums()
 {
-    const auto abri = [this](void (Tpanneau_options::*gestionnaire)()) {
-        return [this, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(); }); };
-    };
-    connect(Panel_ajout_rep, &Tpanneau_bouton::clic, this, abri(&Tpanneau_options::Panel_ajout_repClick));
-    connect(Panel_sup_rep, &Tpanneau_bouton::clic, this, abri(&Tpanneau_options::Panel_sup_repClick));
-    connect(SpeedButton_album_A, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton_album_AClick));
-    connect(SpeedButton_album_B, &QToolButton::clicked, this, abri(&Tpanneau_options::SpeedButton_album_BClick));
-    connect(Button_album_a, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_album_aClick));
-    connect(Button_album_B, &QPushButton::clicked, this, abri(&Tpanneau_options::Button_album_BClick));
+    connect(Panel_ajout_rep, &Tpanneau_bouton::clic, this, a_l_abri_de(this, &Tpanneau_options::Panel_ajout_repClick));
+    connect(Panel_sup_rep, &Tpanneau_bouton::clic, this, a_l_abri_de(this, &Tpanneau_options::Panel_sup_repClick));
+    connect(SpeedButton_album_A, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::SpeedButton_album_AClick));
+    connect(SpeedButton_album_B, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::SpeedButton_album_BClick));
+    connect(Button_album_a, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button_album_aClick));
+    connect(Button_album_B, &QPushButton::clicked, this, a_l_abri_de(this, &Tpanneau_options::Button_album_BClick));
     // The label of the viewer's row copies to album A too.
-    new Tclic_etiquette(Label12, abri(&Tpanneau_options::Button_album_aClick));
+    new Tclic_etiquette(Label12, a_l_abri_de(this, &Tpanneau_options::Button_album_aClick));
     flottaison_ = new Tpanneau_flottant(Panel1, fenetre_, this);
 }
 

@@ -53,13 +53,10 @@ Tpanneau_renommage::Tpanneau_renommage(QWidget* fenetre, QObject* parent) : QObj
 void Tpanneau_renommage::relier_evenements()
 {
     // Handlers that reach the file system or a dialog catch at their own edge.
-    auto abri = [this](void (Tpanneau_renommage::*gestionnaire)()) {
-        return [this, gestionnaire] { a_l_abri([&] { (this->*gestionnaire)(); }); };
-    };
     connect(Button3, &QPushButton::clicked, this, &Tpanneau_renommage::Button3Click);
-    connect(SpeedButton3, &QToolButton::clicked, this, abri(&Tpanneau_renommage::SpeedButton3Click));
-    connect(SpeedButton4, &QToolButton::clicked, this, abri(&Tpanneau_renommage::SpeedButton4Click));
-    connect(SpeedButton5, &QToolButton::clicked, this, abri(&Tpanneau_renommage::SpeedButton5Click));
+    connect(SpeedButton3, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_renommage::SpeedButton3Click));
+    connect(SpeedButton4, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_renommage::SpeedButton4Click));
+    connect(SpeedButton5, &QToolButton::clicked, this, a_l_abri_de(this, &Tpanneau_renommage::SpeedButton5Click));
     connect(Edit3, &QLineEdit::textChanged, this, &Tpanneau_renommage::Edit3Change);
 }
 

@@ -31,3 +31,10 @@ uint64_t livraison_en_cours();
 // The edge of a slot or an event handler: what operation raises ends there
 // and is shown by the one handler; nothing crosses Qt's frames.
 void a_l_abri(const std::function<void()>& operation) noexcept;
+
+// A slot that calls objet's gestionnaire with arguments at that edge.
+template <class T, class... Parametres, class... Arguments>
+auto a_l_abri_de(T* objet, void (T::*gestionnaire)(Parametres...), Arguments... arguments)
+{
+    return [objet, gestionnaire, arguments...] { a_l_abri([&] { (objet->*gestionnaire)(arguments...); }); };
+}
