@@ -44,8 +44,7 @@ void Tdiapo::sequence_demarrage()
     couleur_fenetre(QColor(128, 128, 128));
     // A first start on this machine: the data folder comes into being now, so
     // that the start-up finds an empty folder and invites, instead of an error.
-    const std::string dossier = dossier_donnees();
-    if (creer_repertoires(dossier) != 0) throw erreur_lumen("Impossible de cr\xE9" "er " + dossier);
+    const std::string dossier = dossier_donnees_cree();
     // What a killed save left behind; the files themselves were never touched.
     static_cast<void>(supprimer_temporaires_abandonnes(dossier, fichiers_du_dossier_de_donnees(dossier)));
     charger_parametres();

@@ -155,6 +155,8 @@ private:
     void couleur_fenetre(const QColor& couleur);
     void remplir_liste_rep();
     Tfiltres filtres_des_reglages() const;
+    // The data folder, made with its parents when missing (erreur_es when it cannot be).
+    std::string dossier_donnees_cree();
     // The root folders of CheckListBox_rep with their ticks.
     std::vector<Trepertoire_racine> racines() const;
 

@@ -63,6 +63,14 @@ void Tdiapo::charger_parametres()
     if (moteur.index.toutes_img.nb_img() == 0) action_espace();
 }
 
+std::string Tdiapo::dossier_donnees_cree()
+{
+    const std::string dossier = dossier_donnees();
+    // An input/output error: the exit's save that meets it ends the program all the same.
+    if (const int code = creer_repertoires(dossier)) throw erreur_es(code, "Impossible de cr\xE9" "er " + dossier);
+    return dossier;
+}
+
 std::vector<Trepertoire_racine> Tdiapo::racines() const
 {
     const Tliste_cochee& liste = *panneau->CheckListBox_rep;
@@ -75,9 +83,7 @@ void Tdiapo::enregistrer_parametres()
 {
     Label1->setText(QString::fromUtf8(" Sauvegarde des paramètres"));
     Label1->adjustSize();
-    const std::string dossier = dossier_donnees();
-    if (const int code = creer_repertoires(dossier))
-        throw erreur_es(code, "Impossible de cr\xE9" "er " + dossier);
+    dossier_donnees_cree();
     // What the start-up could not read stays in its file as it is.
     if (racines_lues_) ecrire_repertoires_racine(racines());
     if (fichier_prm_lu_) {
