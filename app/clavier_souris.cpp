@@ -1,10 +1,10 @@
 // The keys of the show window, the mouse-speed watch and the orderly exit.
 #include <QApplication>
-#include <algorithm>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "app/diaporama.h"
 #include "app/indices.h"
@@ -112,24 +112,24 @@ void Tdiapo::action_espace()
 void Tdiapo::Timer1Timer()
 {
     a_l_abri([&] {
-    const QPoint position = dependances_.position_souris();
-    souris.nb_tops += 1;
-    const int64_t dx = std::abs(static_cast<int64_t>(position.x()) - souris.x_prec);
-    const int64_t maintenant = temps_.maintenant_ms();
-    // Speed in pixels per day / 1 000 000; ticks stamped alike count as
-    // 10000 days apart, which makes any movement negligible.
-    long double dt_jours = static_cast<long double>(maintenant - souris.t_prec) / 86400000.0L;
-    if (dt_jours == 0) dt_jours = 10000;
-    const long double vitesse = static_cast<long double>(dx) / dt_jours / 1000000.0L;
-    // Not while a message box is open: the pointer goes to its button. A
-    // failed save leaves the last position unrecorded, as the save ends the tick.
-    const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
-    // A limit below 1 would end the show at the least movement: the default's holds.
-    const int32_t vmax = moteur.reglages.vmax < 1 ? 100 : moteur.reglages.vmax;
-    if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > vmax)
-        quitter();
-    souris.x_prec = position.x();
-    souris.t_prec = maintenant;
+        const QPoint position = dependances_.position_souris();
+        souris.nb_tops += 1;
+        const int64_t dx = std::abs(static_cast<int64_t>(position.x()) - souris.x_prec);
+        const int64_t maintenant = temps_.maintenant_ms();
+        // Speed in pixels per day / 1 000 000; ticks stamped alike count as
+        // 10000 days apart, which makes any movement negligible.
+        long double dt_jours = static_cast<long double>(maintenant - souris.t_prec) / 86400000.0L;
+        if (dt_jours == 0) dt_jours = 10000;
+        const long double vitesse = static_cast<long double>(dx) / dt_jours / 1000000.0L;
+        // Not while a message box is open: the pointer goes to its button. A
+        // failed save leaves the last position unrecorded, as the save ends the tick.
+        const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
+        // A limit below 1 would end the show at the least movement: the default's holds.
+        const int32_t vmax = moteur.reglages.vmax < 1 ? 100 : moteur.reglages.vmax;
+        if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > vmax)
+            quitter();
+        souris.x_prec = position.x();
+        souris.t_prec = maintenant;
     });
 }
 

@@ -28,7 +28,7 @@ std::vector<std::string> fichiers_du_dossier_de_donnees(const std::string& dossi
     std::vector<std::string> noms{std::string(nom_fichier_index), std::string(nom_liste_repertoires),
                                   std::string(nom_marqueur_reinit)};
     for (const std::string& chemin : {chemin_fichier_prm(), chemin_fichier_rep(), chemin_fichier_repflag(),
-                                      chemin_historique(), chemin_fichier_rep_crt()})
+                                      chemin_historique(), chemin_fichier_rep_crt(), chemin_racines_absentes()})
         noms.push_back(chemin.substr(dossier.size() + 1));
     return noms;
 }

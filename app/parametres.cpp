@@ -40,15 +40,15 @@ void Tdiapo::charger_parametres()
         throw;
     }
     Label_an->setVisible(moteur.reglages.CheckBox_af_an);
-    // The history, or the invitation of a first start.
-    if (auto historique = lire_historique()) {
+    // The history (none yet has nothing to lose), or the invitation of a first start.
+    auto historique = lire_historique();
+    historique_lu_ = true;
+    if (historique) {
         moteur.liste_passee = std::move(*historique);
         ListBox_passee->clear();
         for (const auto& p : moteur.liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
         moteur.idx_passee = static_cast<int32_t>(moteur.liste_passee.size()) - 1;
-        historique_lu_ = true;
     } else {
-        historique_lu_ = true;  // none yet: nothing to lose
         panneau->Button_avec_sans_optionClick();
         panneau->alerte_reinit();
         Label6->setText(QString::fromUtf8(
