@@ -1,12 +1,14 @@
 #pragma once
 // A temporary folder, removed with everything in it when the object dies, and
 // a way to fill it from a list of relative paths.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Tdossier_temporaire {
 public:
@@ -56,3 +58,12 @@ public:
 private:
     std::string chemin_;
 };
+
+// The names in a folder, sorted.
+inline std::vector<std::string> noms_du_dossier(const std::string& dossier)
+{
+    std::vector<std::string> n;
+    for (const auto& e : std::filesystem::directory_iterator(dossier)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+}

@@ -27,13 +27,6 @@ void verifier(const Cas_lecture& c)
     EXPECT_EQ(valeur_ini(c.contenu, c.section, c.cle, defaut), c.attendu) << c.nom;
 }
 
-std::vector<std::string> noms_dans(const std::string& dossier)
-{
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
-    return noms;
-}
-
 }  // namespace
 
 TEST(valeur_ini, lignes_ordinaires)
@@ -252,7 +245,7 @@ TEST(Tfichier_ini, chaque_ecriture_va_au_fichier)
     EXPECT_EQ(d.lire("Lumen_repose.ini"), "[Parametres]\r\nTexte=Caf\xE9\r\nCouleur=Rouge\r\n");
     EXPECT_EQ(ini.lire_texte("PARAMETRES", "texte", "D"), "Caf\xE9");
     // The temporary file of the rewrite is gone.
-    EXPECT_EQ(noms_dans(d.chemin()), std::vector<std::string>{"Lumen_repose.ini"});
+    EXPECT_EQ(noms_du_dossier(d.chemin()), std::vector<std::string>{"Lumen_repose.ini"});
 }
 
 TEST(Tfichier_ini, garde_un_fichier_existant)

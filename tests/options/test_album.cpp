@@ -22,14 +22,6 @@ std::string chemin(std::string c)
     return c;
 }
 
-std::vector<std::string> noms(const std::string& dossier)
-{
-    std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(dossier)) n.push_back(e.path().filename().string());
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
 }  // namespace
 
 TEST(nom_copie_album, regle_du_nom)
@@ -72,7 +64,7 @@ TEST(copier_fichier, deux_copies_la_seconde_remplace)
     d.fichier("2014-10-12 avignon/IMG_0042.jpg", "la seconde, plus longue");
     EXPECT_TRUE(copier_fichier(image, cible));
     EXPECT_EQ(d.lire("A/2014-10-12 avignon-IMG_0042.jpg"), "la seconde, plus longue");
-    EXPECT_EQ(noms(d / "A"), std::vector<std::string>{"2014-10-12 avignon-IMG_0042.jpg"});
+    EXPECT_EQ(noms_du_dossier(d / "A"), std::vector<std::string>{"2014-10-12 avignon-IMG_0042.jpg"});
     EXPECT_TRUE(boites.messages.empty());
 }
 
@@ -87,7 +79,7 @@ TEST(copier_fichier, echec_silencieux_quand_elle_ne_peut_commencer)
     // The picture gone since it was shown.
     fs::create_directories(d / "A");
     EXPECT_FALSE(copier_fichier(d / "p/y.jpg", nom_copie_album(d / "A", d / "p/y.jpg")));
-    EXPECT_TRUE(noms(d / "A").empty());
+    EXPECT_TRUE(noms_du_dossier(d / "A").empty());
     EXPECT_TRUE(boites.messages.empty());
 }
 
@@ -100,6 +92,6 @@ TEST(copier_fichier, erreur_en_cours_de_copie)
     EXPECT_FALSE(copier_fichier(d / "p/pas_une_image.jpg", nom_copie_album(d / "A", d / "p/pas_une_image.jpg")));
     EXPECT_EQ(boites.messages, std::vector<std::string>{"Incorrect path"});
     // No temporary left, the older copy whole.
-    EXPECT_EQ(noms(d / "A"), std::vector<std::string>{"p-pas_une_image.jpg"});
+    EXPECT_EQ(noms_du_dossier(d / "A"), std::vector<std::string>{"p-pas_une_image.jpg"});
     EXPECT_EQ(d.lire("A/p-pas_une_image.jpg"), "ancienne copie");
 }

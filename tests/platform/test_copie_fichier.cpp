@@ -15,19 +15,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// The names in a folder, sorted.
-std::vector<std::string> noms(const std::string& dossier)
-{
-    std::vector<std::string> n;
-    for (const auto& e : fs::directory_iterator(dossier)) n.push_back(e.path().filename().string());
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
-}  // namespace
-
 TEST(copier_fichier_entier, copie_puis_remplace_entierement)
 {
     Tdossier_temporaire d;
@@ -39,7 +26,7 @@ TEST(copier_fichier_entier, copie_puis_remplace_entierement)
     d.fichier("photos/b.jpg", "bbb");
     ASSERT_EQ(copier_fichier_entier(d / "photos/b.jpg", d / "album/x.jpg"), 0);
     EXPECT_EQ(d.lire("album/x.jpg"), "bbb");
-    EXPECT_EQ(noms(d / "album"), std::vector<std::string>{"x.jpg"});
+    EXPECT_EQ(noms_du_dossier(d / "album"), std::vector<std::string>{"x.jpg"});
     // The source is left as it was.
     EXPECT_EQ(d.lire("photos/b.jpg"), "bbb");
 }
@@ -69,9 +56,9 @@ TEST(copier_fichier_entier, echecs_avant_la_copie)
     };
     for (const auto& c : cas) {
         EXPECT_EQ(copier_fichier_entier(c.source, c.cible), c.code) << c.nom;
-        EXPECT_TRUE(noms(d / "album").empty()) << c.nom;
+        EXPECT_TRUE(noms_du_dossier(d / "album").empty()) << c.nom;
     }
-    EXPECT_EQ(noms(d.chemin()), (std::vector<std::string>{"a.jpg", "album"}));
+    EXPECT_EQ(noms_du_dossier(d.chemin()), (std::vector<std::string>{"a.jpg", "album"}));
 }
 
 TEST(copier_fichier_entier, album_ferme_en_ecriture)
@@ -93,11 +80,11 @@ TEST(copier_fichier_entier, echec_en_cours_de_copie_ne_laisse_rien)
     fs::create_directories(d / "un_dossier");
     fs::create_directories(d / "album");
     EXPECT_THROW((void)copier_fichier_entier(d / "un_dossier", d / "album/x.jpg"), erreur_es);
-    EXPECT_TRUE(noms(d / "album").empty());
+    EXPECT_TRUE(noms_du_dossier(d / "album").empty());
     // An older copy of that name stays whole.
     d.fichier("album/x.jpg", "ancienne");
     EXPECT_THROW((void)copier_fichier_entier(d / "un_dossier", d / "album/x.jpg"), erreur_es);
-    EXPECT_EQ(noms(d / "album"), std::vector<std::string>{"x.jpg"});
+    EXPECT_EQ(noms_du_dossier(d / "album"), std::vector<std::string>{"x.jpg"});
     EXPECT_EQ(d.lire("album/x.jpg"), "ancienne");
 }
 
@@ -108,6 +95,6 @@ TEST(copier_fichier_entier, cible_qui_est_un_dossier)
     d.fichier("a.jpg", "aaa");
     fs::create_directories(d / "album/x.jpg");
     EXPECT_THROW((void)copier_fichier_entier(d / "a.jpg", d / "album/x.jpg"), erreur_es);
-    EXPECT_EQ(noms(d / "album"), std::vector<std::string>{"x.jpg"});
+    EXPECT_EQ(noms_du_dossier(d / "album"), std::vector<std::string>{"x.jpg"});
     EXPECT_TRUE(fs::is_directory(d / "album/x.jpg"));
 }
