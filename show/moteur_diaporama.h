@@ -54,7 +54,6 @@ public:
     bool actions_differees() const { return !differees_.empty(); }
     // The program ends: every run winds down, nothing starts any more.
     void terminer() { fin_ = true; }
-    bool termine() const { return fin_; }
 
     // --- the show (each runs inside executer)
     void boucle_diaporama();
