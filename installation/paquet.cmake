@@ -11,6 +11,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumenrepose <contact@lumenrepose.org>")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not read from the binary: the panel's font (its captions are measured in
+# Liberation Sans) and Qt's French texts for the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, qt6-translations-l10n")
+# What starts it when the machine is idle.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xautolock | xss-lock | xscreensaver")
 # CPack puts the summary above it; this is the long description, French line included.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumenrepose walks the folders of photographs you name, keeps the JPEG and BMP
 files whose folders pass its filters (dates, words, an exclusion file) and
