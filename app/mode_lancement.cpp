@@ -1,6 +1,8 @@
 #include "app/mode_lancement.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 std::string caractere_mode(int argc, const char* const* argv)
 {
@@ -27,22 +29,15 @@ namespace {
 std::optional<uint64_t> numero_de_fenetre(const char* texte)
 {
     if (!texte) return std::nullopt;
-    const std::string t = texte;
-    const bool hexa = t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X');
-    const std::string chiffres = hexa ? t.substr(2) : t;
-    if (chiffres.empty() || chiffres.size() > 16) return std::nullopt;
-    uint64_t n = 0;
-    for (const char c : chiffres) {
-        int v = -1;
-        if (c >= '0' && c <= '9') v = c - '0';
-        else if (hexa && c >= 'a' && c <= 'f') v = c - 'a' + 10;
-        else if (hexa && c >= 'A' && c <= 'F') v = c - 'A' + 10;
-        if (v < 0) return std::nullopt;
-        const uint64_t base = hexa ? 16 : 10;
-        if (n > (UINT64_MAX - static_cast<uint64_t>(v)) / base) return std::nullopt;
-        n = n * base + static_cast<uint64_t>(v);
+    std::string_view t = texte;
+    int base = 10;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        t.remove_prefix(2);
+        base = 16;
     }
-    if (n == 0) return std::nullopt;
+    uint64_t n = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), n, base);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || n == 0) return std::nullopt;
     return n;
 }
 

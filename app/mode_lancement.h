@@ -21,8 +21,8 @@ bool titre_application(Tmode_lancement mode);
 
 // The window a screen-saver framework gives the show to draw into: the number
 // after "-window-id" (or "--window-id"), else the environment's
-// XSCREENSAVER_WINDOW (xscreensaver starts its hacks with "-root" and that
-// variable set), decimal or 0x hexadecimal. None when neither holds one.
+// XSCREENSAVER_WINDOW (xscreensaver starts its hacks with "--root" or "-root"
+// and that variable set), decimal or 0x hexadecimal. None when neither holds one.
 std::optional<uint64_t> fenetre_hote(int argc, const char* const* argv, const char* xscreensaver_window);
 // A show given a window to draw into was started by the screen saver, whatever
 // its first argument; the configuration dialog stays the dialog.

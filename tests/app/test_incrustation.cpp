@@ -35,6 +35,37 @@ int nb_lignes(const std::string& texte)
     return static_cast<int>(std::count(texte.begin(), texte.end(), '\n'));
 }
 
+// What one run of the program is given: a data folder whose one photo is
+// shown at once, and a configuration folder.
+struct Tdossiers {
+    Tdossier_temporaire donnees, configuration;
+    Tdossiers() { collection_d_une_photo(donnees, true, couleur_photo, QSize(400, 300)); }
+};
+
+// The framework's window, black, mapped at once; gone with the object.
+class Tfenetre_hote {
+public:
+    Tfenetre_hote(Display* d, int x, int y) : d_(d)
+    {
+        const unsigned long noir = BlackPixel(d, DefaultScreen(d));
+        id_ = XCreateSimpleWindow(d, DefaultRootWindow(d), x, y, 640, 400, 0, noir, noir);
+        XMapWindow(d, id_);
+        XSync(d, False);
+    }
+    ~Tfenetre_hote()
+    {
+        XDestroyWindow(d_, id_);
+        XSync(d_, False);
+    }
+    Tfenetre_hote(const Tfenetre_hote&) = delete;
+    Tfenetre_hote& operator=(const Tfenetre_hote&) = delete;
+    Window id() const { return id_; }
+
+private:
+    Display* d_;
+    Window id_ = 0;
+};
+
 }  // namespace
 
 class Tincrustation : public QObject {
@@ -55,17 +86,24 @@ private:
         QVERIFY(donnees.lire("lumenrepose_var.prm").find("vmax = ") != std::string::npos);
     }
 
-    void lancer(QProcess& programme, const Tdossier_temporaire& donnees, const Tdossier_temporaire& configuration,
-                const QStringList& arguments, const QString& xscreensaver_window)
+    void lancer(QProcess& programme, const Tdossiers& dossiers, const QStringList& arguments,
+                const QString& xscreensaver_window)
     {
         QProcessEnvironment env = ecran_->environnement();
-        env.insert("LUMENREPOSE_DIR", QString::fromStdString(donnees.chemin()));
-        env.insert("XDG_CONFIG_HOME", QString::fromStdString(configuration.chemin()));
+        env.insert("LUMENREPOSE_DIR", QString::fromStdString(dossiers.donnees.chemin()));
+        env.insert("XDG_CONFIG_HOME", QString::fromStdString(dossiers.configuration.chemin()));
         if (!xscreensaver_window.isEmpty()) env.insert("XSCREENSAVER_WINDOW", xscreensaver_window);
         programme.setProcessEnvironment(env);
         programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         programme.start(LUMEN_EXECUTABLE, arguments);
         QVERIFY(programme.waitForStarted());
+    }
+
+    bool photo_dans(Window w, const char* ou)
+    {
+        const bool vue = attendre_que([&] { return ecran_->part_de_couleur(w, couleur_photo) > part_photo; }, 60000);
+        if (!vue) qWarning("the photo never showed in %s", ou);
+        return vue;
     }
 
 private slots:
@@ -92,28 +130,19 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(bool, dans_l_environnement);
         QFETCH(bool, decimal);
-        Tdossier_temporaire donnees, configuration;
-        collection_d_une_photo(donnees, true, couleur_photo, QSize(400, 300));
-
-        // The framework's window: not at the screen's corner, smaller than it.
-        Display* d = ecran_->affichage();
-        const Window hote = XCreateSimpleWindow(d, ecran_->racine(), 150, 100, 640, 400, 0,
-                                                BlackPixel(d, DefaultScreen(d)), BlackPixel(d, DefaultScreen(d)));
-        XMapWindow(d, hote);
-        XSync(d, False);
+        Tdossiers dossiers;
+        // Not at the screen's corner, smaller than it.
+        const Tfenetre_hote hote(ecran_->affichage(), 150, 100);
         const auto avant = ecran_->fenetres_visibles();
-        const QString id = decimal ? QString::number(hote) : QStringLiteral("0x%1").arg(hote, 0, 16);
+        const QString id = decimal ? QString::number(hote.id()) : QStringLiteral("0x%1").arg(hote.id(), 0, 16);
 
         QProcess programme;
         arguments.replaceInStrings(QRegularExpression("^id$"), id);
-        lancer(programme, donnees, configuration, arguments, dans_l_environnement ? id : QString());
-        QVERIFY2(attendre_que([&] { return ecran_->part_de_couleur(hote, couleur_photo) > part_photo; }, 60000),
-                 "the photo never showed in the given window");
+        lancer(programme, dossiers, arguments, dans_l_environnement ? id : QString());
+        QVERIFY(photo_dans(hote.id(), "the given window"));
         // No window of its own beside it.
         QCOMPARE(ecran_->fenetres_visibles(), avant);
-        verifier_fin_en_ordre(programme, donnees);
-        XDestroyWindow(d, hote);
-        XSync(d, False);
+        verifier_fin_en_ordre(programme, dossiers.donnees);
     }
 
     // The framework watches the input: the show it holds does not end at a
@@ -121,16 +150,11 @@ private slots:
     // preview beside the pointer would never last).
     void un_mouvement_de_souris_ne_l_arrete_pas()
     {
-        Tdossier_temporaire donnees, configuration;
-        collection_d_une_photo(donnees, true, couleur_photo, QSize(400, 300));
-        Display* d = ecran_->affichage();
-        const Window hote = XCreateSimpleWindow(d, ecran_->racine(), 0, 0, 640, 400, 0,
-                                                BlackPixel(d, DefaultScreen(d)), BlackPixel(d, DefaultScreen(d)));
-        XMapWindow(d, hote);
-        XSync(d, False);
+        Tdossiers dossiers;
+        const Tfenetre_hote hote(ecran_->affichage(), 0, 0);
         QProcess programme;
-        lancer(programme, donnees, configuration, {"-window-id", QString::number(hote)}, QString());
-        QVERIFY(attendre_que([&] { return ecran_->part_de_couleur(hote, couleur_photo) > part_photo; }, 60000));
+        lancer(programme, dossiers, {"-window-id", QString::number(hote.id())}, QString());
+        QVERIFY(photo_dans(hote.id(), "the given window"));
         // Jumps of 1200 pixels across several of its 200 ms ticks: the
         // ordinary show ends at the first.
         QProcess souris;
@@ -141,22 +165,18 @@ private slots:
             QTest::qWait(150);
         }
         QCOMPARE(programme.state(), QProcess::Running);
-        verifier_fin_en_ordre(programme, donnees);
-        XDestroyWindow(d, hote);
-        XSync(d, False);
+        verifier_fin_en_ordre(programme, dossiers.donnees);
     }
 
     // Without a framework: its own full-screen window, and `kill` ends it as Escape would.
     void le_diaporama_ordinaire_finit_en_ordre_sur_sigterm()
     {
-        Tdossier_temporaire donnees, configuration;
-        collection_d_une_photo(donnees, true, couleur_photo, QSize(400, 300));
+        Tdossiers dossiers;
         QProcess programme;
-        lancer(programme, donnees, configuration, {"/s"}, QString());
-        QVERIFY(attendre_que([&] { return ecran_->part_de_couleur(ecran_->racine(), couleur_photo) > part_photo; },
-                             60000));
+        lancer(programme, dossiers, {"/s"}, QString());
+        QVERIFY(photo_dans(ecran_->racine(), "the screen"));
         QVERIFY(ecran_->fenetre_nommee("diaporama"));
-        verifier_fin_en_ordre(programme, donnees);
+        verifier_fin_en_ordre(programme, dossiers.donnees);
     }
 
     void cleanupTestCase() { ecran_.reset(); }
