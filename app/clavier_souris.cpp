@@ -126,7 +126,11 @@ void Tdiapo::Timer1Timer()
         const bool boite_ouverte = QApplication::activeModalWidget() != nullptr;
         // A limit below 1 would end the show at the least movement: the default's holds.
         const int32_t vmax = moteur.reglages.vmax < 1 ? 100 : moteur.reglages.vmax;
-        if (!panneau->Panel1->isVisible() && !boite_ouverte && souris.nb_tops > 1 && vitesse > vmax)
+        // Drawn into a screen-saver framework's window, the framework watches
+        // the input and ends the show itself (its preview lives beside the
+        // pointer, and its unlock dialog comes over a running show).
+        if (!panneau->Panel1->isVisible() && !boite_ouverte && !incrustee_ && souris.nb_tops > 1 &&
+            vitesse > vmax)
             quitter();
         souris.x_prec = position.x();
         souris.t_prec = maintenant;

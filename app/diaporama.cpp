@@ -24,6 +24,7 @@
 #include "options/panneau_options.h"
 #include "platform/application.h"
 #include "platform/ecran_de_veille.h"
+#include "platform/messagerie.h"
 #include "platform/temps_qt.h"
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
@@ -214,7 +215,10 @@ void Tdiapo::demarrer()
     // exposed the window is lost: the first picture (or the red of a damaged
     // one, which waits without handling events) would not be seen. A second
     // at most, for a server that never tells.
-    showFullScreen();
+    if (incrustee_)
+        show();
+    else
+        showFullScreen();
     QElapsedTimer attente;
     attente.start();
     while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000)
@@ -242,6 +246,26 @@ void Tdiapo::demarrer()
     });
     if (!termine) return;
     moteur.rejeu_historique = false;
+}
+
+void Tdiapo::incruster(uint64_t hote)
+{
+    // The other program's window stays its own: it is only this one's parent,
+    // kept for the rest of the run.
+    QWindow* accueil = QWindow::fromWinId(static_cast<WId>(hote));
+    winId();
+    windowHandle()->setParent(accueil);
+    setGeometry(0, 0, largeur_ecran_, hauteur_ecran_);
+    incrustee_ = true;
+}
+
+void Tdiapo::fin_demandee()
+{
+    Tmessagerie* boites = definir_messagerie(nullptr);
+    a_l_abri([&] { quitter(); });
+    definir_messagerie(boites);
+    // Reached where the save stopped the exit, or where terminer returns (tests).
+    terminer(1);
 }
 
 void Tdiapo::terminer(int code)

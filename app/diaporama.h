@@ -49,6 +49,14 @@ public:
     // The start-up sequence, then the first run of the show; an error raised
     // in it is shown and ends it there, the window staying up.
     void demarrer();
+    // Before demarrer: the show draws into another program's window (a
+    // screen-saver framework's) instead of a full-screen window of its own.
+    // The window was made with that window's size as its screen.
+    void incruster(uint64_t hote);
+    // The system asks the program to end (SIGTERM): the orderly exit, and the
+    // end even where its save stops it. Nobody is there to answer a box: the
+    // save's errors go to the error output.
+    void fin_demandee();
 
     // --- state of the window itself
     bool param_modifies = false;
@@ -171,4 +179,5 @@ private:
     bool historique_lu_ = false;
     std::string caractere_;
     bool deja_active_ = false;
+    bool incrustee_ = false;
 };

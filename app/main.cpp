@@ -1,11 +1,16 @@
 // Entry point: the screen-saver switch chooses the one window of the run.
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/diaporama.h"
 #include "app/mode_lancement.h"
 #include "config/winparametres.h"
 #include "platform/application.h"
+#include "platform/demande_de_fin.h"
+#include "platform/fenetre_hote.h"
+#include "platform/messagerie.h"
 
 int main(int argc, char** argv)
 {
@@ -17,7 +22,8 @@ int main(int argc, char** argv)
     }
     // Read before Qt takes its own options out of the command line.
     const std::string caractere = caractere_mode(argc, argv);
-    const Tmode_lancement mode = choisir_mode(caractere);
+    const std::optional<uint64_t> hote = fenetre_hote(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    const Tmode_lancement mode = mode_avec_hote(choisir_mode(caractere), hote);
 
     Tapplication application(argc, argv);
     std::unique_ptr<QWidget> fenetre;
@@ -26,7 +32,15 @@ int main(int argc, char** argv)
         fenetre->show();
     } else {
         if (titre_application(mode)) QCoreApplication::setApplicationName(QStringLiteral("Lumenrepose"));
-        auto diapo = std::make_unique<Tdiapo>(caractere);
+        // A screen-saver framework's window to draw into: its size is the screen's.
+        Tdependances_diapo dependances;
+        const std::optional<Ttaille_fenetre> taille = hote ? taille_fenetre_hote(*hote) : std::nullopt;
+        if (hote && !taille) messagerie().informer(texte_hote_absent(*hote));
+        if (taille) dependances.ecran = QSize(taille->largeur, taille->hauteur);
+        auto diapo = std::make_unique<Tdiapo>(caractere, std::move(dependances));
+        if (taille) diapo->incruster(*hote);
+        // SIGTERM (the framework ending its hack, or kill) ends in order too.
+        surveiller_demande_de_fin(diapo.get(), [d = diapo.get()] { d->fin_demandee(); });
         diapo->demarrer();
         fenetre = std::move(diapo);
     }

@@ -1,5 +1,9 @@
 #include "app/mode_lancement.h"
 
+#include <charconv>
+#include <cstdio>
+#include <string_view>
+
 std::string caractere_mode(int argc, const char* const* argv)
 {
     if (argc < 2 || !argv[1] || !argv[1][0] || !argv[1][1]) return {};
@@ -17,6 +21,50 @@ Tmode_lancement choisir_mode(const std::string& caractere)
 bool titre_application(Tmode_lancement mode)
 {
     return mode == Tmode_lancement::ecran_de_veille || mode == Tmode_lancement::apercu;
+}
+
+namespace {
+
+// A window id: decimal, or hexadecimal after 0x; anything else, or 0, is none.
+std::optional<uint64_t> numero_de_fenetre(const char* texte)
+{
+    if (!texte) return std::nullopt;
+    std::string_view t = texte;
+    int base = 10;
+    if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
+        t.remove_prefix(2);
+        base = 16;
+    }
+    uint64_t n = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), n, base);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || n == 0) return std::nullopt;
+    return n;
+}
+
+}  // namespace
+
+std::optional<uint64_t> fenetre_hote(int argc, const char* const* argv, const char* xscreensaver_window)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (!argv[i]) continue;
+        const std::string a = argv[i];
+        if (a == "-window-id" || a == "--window-id") return numero_de_fenetre(argv[i + 1]);
+    }
+    return numero_de_fenetre(xscreensaver_window);
+}
+
+Tmode_lancement mode_avec_hote(Tmode_lancement mode, const std::optional<uint64_t>& hote)
+{
+    if (!hote || mode == Tmode_lancement::configuration) return mode;
+    return Tmode_lancement::ecran_de_veille;
+}
+
+std::string texte_hote_absent(uint64_t hote)
+{
+    char numero[24];
+    std::snprintf(numero, sizeof numero, "0x%llx", static_cast<unsigned long long>(hote));
+    return std::string("La fen\xEAtre ") + numero +
+           " donn\xE9" "e pour le diaporama n'existe pas : il s'ouvre en plein \xE9" "cran.";
 }
 
 Tdemande_texte demande_texte(int argc, const char* const* argv)
@@ -56,8 +104,16 @@ std::string texte_aide()
            "\n"
            "Pour le lancer quand la machine est inactive, par exemple après 5 minutes :\n"
            "  xautolock -time 5 -locker 'lumenrepose /s'\n"
-           "ou, avec le délai du serveur X :\n"
-           "  xset s 300 ; xss-lock -- lumenrepose /s\n"
+           "ou, avec le délai du serveur X (xss-lock a besoin de systemd-logind) :\n"
+           "  xset s 300 0 ; xss-lock -- lumenrepose /s\n"
+           "ou, sous Wayland (le diaporama passe par XWayland) :\n"
+           "  swayidle -w timeout 300 'QT_QPA_PLATFORM=xcb lumenrepose /s'\n"
+           "Dans xscreensaver, ajoutez à sa liste programs: (~/.xscreensaver) la ligne\n"
+           "  lumenrepose --root\n"
+           "Lancé avec -window-id FENÊTRE (décimal ou 0x...) ou avec XSCREENSAVER_WINDOW,\n"
+           "il dessine dans cette fenêtre X au lieu d'ouvrir la sienne, et l'économiseur\n"
+           "l'arrête (SIGTERM). SIGTERM le termine toujours en ordre : réglages et\n"
+           "historique enregistrés.\n"
            "\n"
            "Un diaporama se termine avec le code 1, la configuration avec le code 0.\n"
            "Manuel : man lumenrepose, et share/doc/lumenrepose/Lumenrepose_Manuel.pdf.\n";

@@ -1,5 +1,7 @@
 #pragma once
 // The run mode chosen by the screen-saver switch on the command line.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 enum class Tmode_lancement {
@@ -16,6 +18,17 @@ std::string caractere_mode(int argc, const char* const* argv);
 Tmode_lancement choisir_mode(const std::string& caractere);
 // The show modes started by the system carry the application title.
 bool titre_application(Tmode_lancement mode);
+
+// The window a screen-saver framework gives the show to draw into: the number
+// after "-window-id" (or "--window-id"), else the environment's
+// XSCREENSAVER_WINDOW (xscreensaver starts its hacks with "--root" or "-root"
+// and that variable set), decimal or 0x hexadecimal. None when neither holds one.
+std::optional<uint64_t> fenetre_hote(int argc, const char* const* argv, const char* xscreensaver_window);
+// A show given a window to draw into was started by the screen saver, whatever
+// its first argument; the configuration dialog stays the dialog.
+Tmode_lancement mode_avec_hote(Tmode_lancement mode, const std::optional<uint64_t>& hote);
+// Told when that window does not exist: the show opens full screen instead (Windows-1252).
+std::string texte_hote_absent(uint64_t hote);
 
 // What the first argument asks to be printed instead of opening a window:
 // only "--help" and "--version" exactly; anything else keeps the rule above.

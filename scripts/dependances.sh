@@ -9,7 +9,8 @@
 # The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++;
 # libFuzzer and clang's own sanitizer runtimes with libclang-rt-14-dev.
 # groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
-# installed files in the install test.
+# installed files in the install test; xautolock and xss-lock start the show
+# in the idle-timer tests.
 set -euo pipefail
 
 paquets=(
@@ -19,6 +20,7 @@ paquets=(
   libgtest-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
+  xautolock xss-lock
   fonts-liberation2
   groff man-db desktop-file-utils appstream
 )

@@ -39,7 +39,8 @@ private slots:
         const Tresultat r = lancer_sans_ecran({"--help"});
         QCOMPARE(r.code, 0);
         QVERIFY2(r.sortie.startsWith(QString::fromUtf8("Utilisation : lumenrepose")), qPrintable(r.sortie));
-        for (const char* attendu : {"/s", "/p", "/c", "$LUMENREPOSE_DIR", "~/Lumenrepose", "xautolock", "xss-lock"})
+        for (const char* attendu : {"/s", "/p", "/c", "$LUMENREPOSE_DIR", "~/Lumenrepose", "xautolock", "xss-lock",
+                                    "swayidle", "lumenrepose --root", "-window-id"})
             QVERIFY2(r.sortie.contains(QString::fromUtf8(attendu)), attendu);
         QVERIFY2(r.sortie.contains(QString::fromUtf8("écran")), "the accents come out as UTF-8");
         QCOMPARE(r.erreurs, QString());

@@ -418,6 +418,37 @@ private slots:
         QVERIFY(b.fichier("lumenrepose_var.prm").find("vmax = 100\r\n") != std::string::npos);
     }
 
+    // SIGTERM (the screen-saver framework ending the show, or kill): the
+    // orderly exit, which ends the run even where a field stops its save;
+    // no box waits for an answer nobody will give.
+    void la_fin_demandee_par_le_systeme_data()
+    {
+        QTest::addColumn<QString>("vmax");
+        QTest::addColumn<bool>("enregistre");
+        QTest::newRow("sauvegarde en ordre") << "120" << true;
+        QTest::newRow("un champ arrete la sauvegarde") << "rapide" << false;
+    }
+    void la_fin_demandee_par_le_systeme()
+    {
+        QFETCH(QString, vmax);
+        QFETCH(bool, enregistre);
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        b.donnees.fichier("lumenrepose_var.prm", "ancien\r\n");
+        b.donnees.fichier("img_affichees.lst", "ancien\r\n");
+        d.panneau->Edit_vmax->setText(vmax);
+        const std::size_t boites = b.boites.messages.size();
+        d.fin_demandee();
+        QCOMPARE(b.code_sortie, std::optional<int>(1));
+        QCOMPARE(b.boites.messages.size(), boites);
+        QCOMPARE(b.fichier("lumenrepose_var.prm").find("vmax = 120\r\n") != std::string::npos, enregistre);
+        QCOMPARE(b.fichier("img_affichees.lst") != "ancien\r\n", enregistre);
+        // The boxes are back for whatever follows.
+        messagerie().informer("apr\xE8s");
+        QCOMPARE(b.boites.messages.back(), std::string("apr\xE8s"));
+    }
+
     // A disk that refuses the save of the exit: shown, and the show ends all
     // the same, the old files whole.
     void une_sauvegarde_refusee_par_le_disque_montre_l_erreur_et_termine_data()

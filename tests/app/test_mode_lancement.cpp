@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/mode_lancement.h"
@@ -72,8 +73,61 @@ TEST(mode_lancement, textes_de_l_aide_et_de_la_version)
     const std::string aide = texte_aide();
     for (const char* attendu : {"/s", "/p", "/c", "$LUMENREPOSE_DIR", "~/Lumenrepose", "lumenrepose_var.prm",
                                 "Lumen_repose.ini", "xautolock -time 5 -locker 'lumenrepose /s'",
-                                "xss-lock -- lumenrepose /s", "xset s 300", "diaporama"}) {
+                                "xss-lock -- lumenrepose /s", "xset s 300", "diaporama", "systemd-logind",
+                                "swayidle -w timeout 300", "lumenrepose --root", "-window-id",
+                                "XSCREENSAVER_WINDOW", "SIGTERM"}) {
         EXPECT_NE(aide.find(attendu), std::string::npos) << attendu;
     }
     EXPECT_EQ(aide.back(), '\n');
+}
+
+// The window a screen-saver framework gives: -window-id first, then
+// xscreensaver's variable; it makes the show a screen-saver start.
+TEST(mode_lancement, fenetre_donnee_par_l_ecran_de_veille)
+{
+    using M = Tmode_lancement;
+    struct Cas {
+        std::vector<const char*> arguments;
+        const char* xscreensaver_window;
+        std::optional<uint64_t> hote;
+        M mode;
+    };
+    const Cas cas[] = {
+        {{"-window-id", "0x2a00007"}, nullptr, 0x2a00007, M::ecran_de_veille},
+        {{"--window-id", "44040199"}, nullptr, 44040199, M::ecran_de_veille},
+        {{"-window-id", "0X1F"}, nullptr, 0x1f, M::ecran_de_veille},
+        {{"--root"}, "0xa00008", 0xa00008, M::ecran_de_veille},
+        {{"-root"}, "0xa00008", 0xa00008, M::ecran_de_veille},
+        {{}, "12", 12, M::ecran_de_veille},
+        {{"/p", "-window-id", "0x10"}, nullptr, 0x10, M::ecran_de_veille},
+        {{"-window-id", "0x10"}, "0x20", 0x10, M::ecran_de_veille},  // the argument first
+        {{"/c", "-window-id", "0x10"}, nullptr, 0x10, M::configuration},
+        {{"/c"}, "0x20", 0x20, M::configuration},
+        // Not a window: the show opens its own.
+        {{"-window-id"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "0x"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "12ab"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "0xfffffffffffffffff"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "0"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "-5"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "+12"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "0x-5"}, nullptr, std::nullopt, M::manuel},
+        {{"-window-id", "18446744073709551616"}, nullptr, std::nullopt, M::manuel},
+        {{"--root"}, nullptr, std::nullopt, M::manuel},
+        {{"--root"}, "", std::nullopt, M::manuel},
+        {{"/s"}, "fenetre", std::nullopt, M::ecran_de_veille},
+        {{}, nullptr, std::nullopt, M::manuel},
+    };
+    for (const auto& c : cas) {
+        std::vector<const char*> argv{"lumenrepose"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const int argc = static_cast<int>(argv.size());
+        const auto hote = fenetre_hote(argc, argv.data(), c.xscreensaver_window);
+        const std::string nom = (argc > 1 ? std::string(argv[argc - 1]) : "") + " / " +
+                                (c.xscreensaver_window ? c.xscreensaver_window : "(none)");
+        EXPECT_EQ(hote, c.hote) << nom;
+        EXPECT_EQ(mode_avec_hote(choisir_mode(caractere_mode(argc, argv.data())), hote), c.mode) << nom;
+    }
+    EXPECT_EQ(texte_hote_absent(0xa00008),
+              "La fen\xEAtre 0xa00008 donn\xE9" "e pour le diaporama n'existe pas : il s'ouvre en plein \xE9" "cran.");
 }

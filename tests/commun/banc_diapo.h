@@ -13,6 +13,7 @@
 #include "app/diaporama.h"
 #include "commun/dossier_temporaire.h"
 #include "commun/messagerie_enregistreuse.h"
+#include "commun/photo_unie.h"
 #include "platform/temps.h"
 
 struct Tbanc {
@@ -68,19 +69,11 @@ struct Tbanc {
     }
 
     // A collection of one photo, already shown once when avec_historique.
-    void une_photo(bool avec_historique)
-    {
-        photo("photos/a.jpg", Qt::gray);
-        donnees.fichier("lumenrepose.rep", donnees / "photos" + "\r\n");
-        if (avec_historique) donnees.fichier("img_affichees.lst", donnees / "photos/a.jpg" + "\r\n");
-    }
+    void une_photo(bool avec_historique) { collection_d_une_photo(donnees, avec_historique, Qt::gray); }
     // A small real JPEG of one colour.
     void photo(const std::string& relatif, QColor couleur, QSize taille = QSize(40, 30)) const
     {
-        donnees.fichier(relatif, "");
-        QImage image(taille, QImage::Format_RGB32);
-        image.fill(couleur);
-        image.save(QString::fromStdString(donnees / relatif), "JPEG", 95);
+        photo_unie(donnees, relatif, couleur, taille);
     }
     std::string fichier(const char* nom) const { return donnees.lire(nom); }
     bool existe(const char* nom) const { return QFileInfo::exists(QString::fromStdString(donnees / nom)); }

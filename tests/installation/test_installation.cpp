@@ -140,7 +140,9 @@ private slots:
         QVERIFY2(r.code == 0, qPrintable(r.erreurs));
         QVERIFY2(r.erreurs.isEmpty(), qPrintable(r.erreurs));
         QVERIFY2(r.sortie.contains(titre) && r.sortie.contains(texte), qPrintable(r.sortie));
-        QVERIFY2(r.sortie.contains("xss-lock -- lumenrepose /s"), qPrintable(r.sortie));
+        for (const char* ligne : {"xss-lock -- lumenrepose /s", "lumenrepose --root", "XSCREENSAVER_WINDOW",
+                                  "swayidle -w timeout 300"})
+            QVERIFY2(r.sortie.contains(ligne), ligne);
     }
 };
 

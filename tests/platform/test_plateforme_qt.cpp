@@ -1,12 +1,15 @@
-// The window side of the platform: Qt strings, key codes, the error handler
-// and the French message boxes.
+// The window side of the platform: Qt strings, key codes, the error handler,
+// the French message boxes and the request to end.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
+#include <unistd.h>
 
 #include "commun/messagerie_enregistreuse.h"
 #include "platform/application.h"
+#include "platform/demande_de_fin.h"
 #include "platform/erreurs.h"
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
@@ -121,6 +124,20 @@ private slots:
         repondre_avec("OK", vus);
         boite_message("aucune image");
         QCOMPARE(vus, QStringList{"OK"});
+    }
+
+    // SIGTERM reaches the event loop, once per signal, instead of ending the process.
+    void la_demande_de_fin_arrive_dans_la_boucle()
+    {
+        int demandes = 0;
+        QObject contexte;
+        surveiller_demande_de_fin(&contexte, [&] { ++demandes; });
+        QVERIFY(::raise(SIGTERM) == 0);
+        // Not from inside the handler: only once the loop runs.
+        QCOMPARE(demandes, 0);
+        QTRY_COMPARE(demandes, 1);
+        QVERIFY(::kill(::getpid(), SIGTERM) == 0);
+        QTRY_COMPARE(demandes, 2);
     }
 };
 
