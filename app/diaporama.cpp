@@ -17,13 +17,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/caches_ecrans.h"
+#include "app/eveil_diapo.h"
 #include "app/indices.h"
 #include "app/legendes.h"
+#include "app/mode_lancement.h"
 #include "options/controles.h"
 #include "options/liaison_reglages.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
 #include "platform/ecran_de_veille.h"
+#include "platform/maintien_eveil_systeme.h"
 #include "platform/temps_qt.h"
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
@@ -73,6 +77,10 @@ Tdependances_diapo avec_defauts(Tdependances_diapo d)
             std::fflush(nullptr);
             std::_Exit(code);
         };
+    if (!d.maintien_eveil)
+        d.maintien_eveil = [] {
+            return maintien_eveil_du_systeme(QStringLiteral("Lumenrepose"), QStringLiteral("diaporama en cours"));
+        };
     return d;
 }
 
@@ -113,8 +121,10 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     ListBox_passee->clear();
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3")))
         legende(l, "param\xE8tre ligne de commande = <" + caractere_ + ">");
-    // Centred, borderless; every key is seen by the window first (eventFilter).
-    move((largeur_ecran_ - width()) / 2, (hauteur_ecran_ - height()) / 2);
+    // Centred on the primary screen, borderless; every key is seen by the
+    // window first (eventFilter).
+    const QPoint origine = QGuiApplication::primaryScreen()->geometry().topLeft();
+    move(origine.x() + (largeur_ecran_ - width()) / 2, origine.y() + (hauteur_ecran_ - height()) / 2);
     setWindowFlag(Qt::FramelessWindowHint);
     qApp->installEventFilter(this);
     moteur.derniere_touche = 0;
@@ -145,6 +155,14 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &Tdiapo::Timer1Timer);
     Timer1->start();
+
+    // Started as the screen saver, the show covers every screen; started by
+    // hand, it keeps the display awake while it shows pictures.
+    const Tmode_lancement mode = choisir_mode(caractere_);
+    if (mode == Tmode_lancement::ecran_de_veille || mode == Tmode_lancement::apercu)
+        caches_ecrans_ = std::make_unique<Tcaches_ecrans>(*this, [this](int touche) { FormKeyUp(touche); });
+    else if (mode == Tmode_lancement::manuel)
+        eveil_ = std::make_unique<Teveil_diapo>(*this, *panneau->Panel1, dependances_.maintien_eveil());
 }
 
 Tdiapo::~Tdiapo()
@@ -248,5 +266,6 @@ void Tdiapo::terminer(int code)
 {
     // Where the process goes on (tests), every run winds down.
     moteur.terminer();
+    if (eveil_) eveil_->fin();
     dependances_.terminer(code);
 }

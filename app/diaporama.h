@@ -23,6 +23,9 @@
 class QLabel;
 class QListWidget;
 class QTimer;
+class Tcaches_ecrans;
+class Teveil_diapo;
+class Tmaintien_eveil;
 class Tvue_image;
 class Tpanneau_options;
 class Ttemps;
@@ -37,6 +40,8 @@ struct Tdependances_diapo {
     std::function<uint64_t()> graine;          // default: the clock, in nanoseconds
     std::function<void(int32_t, int32_t, uint8_t)> tonalite;  // default: jouer_tonalite
     std::function<void(const std::string&)> montree;           // told each image shown with its effect
+    // What keeps the display awake for a show started by hand; default: the system's.
+    std::function<std::unique_ptr<Tmaintien_eveil>()> maintien_eveil;
 };
 
 class Tdiapo : public QWidget, public Thote_options, public Tvue_diaporama {
@@ -80,6 +85,8 @@ public:
     QListWidget* ListBox_fic_rep_crt = nullptr;
     QTimer* Timer1 = nullptr;
     std::unique_ptr<Tpanneau_options> panneau;
+    // The other screens' covers of a show started as the screen saver (else nullptr).
+    const Tcaches_ecrans* caches_ecrans() const { return caches_ecrans_.get(); }
 
 private:
     // Made before the engine, which is made with them.
@@ -171,4 +178,7 @@ private:
     bool historique_lu_ = false;
     std::string caractere_;
     bool deja_active_ = false;
+    // Last: they go first, while the window and its panel are whole.
+    std::unique_ptr<Tcaches_ecrans> caches_ecrans_;
+    std::unique_ptr<Teveil_diapo> eveil_;
 };
