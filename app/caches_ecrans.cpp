@@ -115,7 +115,9 @@ void Tcaches_ecrans::couvrir()
         });
         if (deja) continue;
         caches_.push_back(std::make_unique<Tcache_ecran>(fenetre_, relacher_touche_, ecran));
-        caches_.back()->showFullScreen();
+        // Full screen without showFullScreen, which would activate it.
+        caches_.back()->setWindowState(Qt::WindowFullScreen);
+        caches_.back()->show();
     }
     suivre_curseur();
 }
@@ -139,10 +141,12 @@ void Tcaches_ecrans::retirer_ecran(QScreen* ecran)
 
 void Tcaches_ecrans::suivre_curseur()
 {
-    for (const auto& cache : caches_) {
-        if (fenetre_.testAttribute(Qt::WA_SetCursor))
-            cache->setCursor(fenetre_.cursor());
+    // (A window keeps its WA_SetCursor once unset: the shape tells.)
+    const bool cache = fenetre_.cursor().shape() == Qt::BlankCursor;
+    for (const auto& c : caches_) {
+        if (cache)
+            c->setCursor(Qt::BlankCursor);
         else
-            cache->unsetCursor();
+            c->unsetCursor();
     }
 }

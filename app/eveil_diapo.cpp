@@ -25,7 +25,9 @@ void Teveil_diapo::image_montree()
 
 void Teveil_diapo::fin()
 {
-    if (maintien_) maintien_->relacher_avant_la_fin();
+    if (!maintien_) return;
+    maintien_->relacher_avant_la_fin();
+    maintien_.reset();
 }
 
 bool Teveil_diapo::eventFilter(QObject* objet, QEvent* evenement)
