@@ -7,6 +7,7 @@
 #include <QDBusMessage>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
 
@@ -141,7 +142,7 @@ private slots:
     void lache_avant_la_reponse()
     {
         const qsizetype avant = faux_->appels().size();
-        const QString cookie = QString::number(42 + faux_->appels().filter(QStringLiteral("Inhibit ")).size());
+        const QString cookie = QString::number(42 + faux_->appels().filter(QRegularExpression("^Inhibit ")).size());
         Tbanc b;
         b.caractere = "";
         b.une_photo(true);
