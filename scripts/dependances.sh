@@ -9,7 +9,9 @@
 # The sanitizer runtimes (libasan8, libubsan1, libtsan2) come with g++;
 # libFuzzer and clang's own sanitizer runtimes with libclang-rt-14-dev.
 # groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
-# installed files in the install test.
+# installed files in the install test. dbus-daemon gives the keep-awake test its
+# private session bus; x11-xserver-utils (xrandr, xsetroot) and libxss-dev let
+# the screens test split its Xvfb into monitors and read its screen saver.
 set -euo pipefail
 
 paquets=(
@@ -18,7 +20,7 @@ paquets=(
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils fonts-dejavu-core
+  xvfb xauth xdotool x11-utils x11-xserver-utils libxss-dev dbus-daemon fonts-dejavu-core
   fonts-liberation2
   groff man-db desktop-file-utils appstream
 )
