@@ -14,7 +14,8 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/scrnsaver.h>
 
-#include "commun/test_saute.h"
+#include "commun/collection_connue.h"
+#include "commun/programme_lance.h"
 #include "platform/ecran_de_veille.h"
 
 namespace {
@@ -125,18 +126,6 @@ private:
     QTemporaryDir donnees_;
     QTemporaryDir configuration_;
 
-    bool attendre(const std::function<bool()>& condition, QProcess& programme)
-    {
-        QElapsedTimer chrono;
-        chrono.start();
-        // A net for a program that never gets there (a loaded machine, the sanitizers).
-        while (chrono.elapsed() < 60000 && programme.state() != QProcess::NotRunning) {
-            if (condition()) return true;
-            QTest::qWait(100);
-        }
-        return condition();
-    }
-
     // The program's visible windows: id and geometry.
     QList<std::pair<QString, QRect>> fenetres(const Tserveur_x& x, qint64 pid)
     {
@@ -157,19 +146,10 @@ private slots:
     void initTestCase()
     {
         // A collection already known, of one green photo.
-        const QString photos = donnees_.path() + "/photos";
-        QDir().mkpath(photos);
+        QVERIFY(connaitre_collection(donnees_.path(), "vert.jpg"));
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(photo);
-        QVERIFY(image.save(photos + "/vert.jpg", "JPEG", 95));
-        QFile racines(donnees_.path() + "/lumenrepose.rep");
-        QVERIFY(racines.open(QIODevice::WriteOnly));
-        racines.write((photos + "\r\n").toUtf8());
-        racines.close();
-        QFile historique(donnees_.path() + "/img_affichees.lst");
-        QVERIFY(historique.open(QIODevice::WriteOnly));
-        historique.write((photos + "/vert.jpg\r\n").toUtf8());
-        historique.close();
+        QVERIFY(image.save(donnees_.path() + "/photos/vert.jpg", "JPEG", 95));
     }
 
     void chaque_ecran_couvert_data()
@@ -214,28 +194,19 @@ private slots:
                             QString::number(autres[0].center().y())});
 
         QProcess programme;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", x.nom());
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("LUMENREPOSE_DIR", donnees_.path());
-        env.insert("XDG_CONFIG_HOME", configuration_.path());
-        programme.setProcessEnvironment(env);
-        programme.start(LUMEN_EXECUTABLE, arguments);
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(lancer_le_programme(programme, arguments, donnees_.path(), configuration_.path(), x.nom()));
 
         // The photo on the primary monitor.
-        QVERIFY2(attendre([&] { return proche(x.pixel(principal.center()), photo); }, programme),
+        QVERIFY2(attendre_le_programme(programme, [&] { return proche(x.pixel(principal.center()), photo); }),
                  qPrintable(QStringLiteral("no photo at the primary monitor's centre; the program %1")
                                 .arg(programme.state() == QProcess::NotRunning ? "ended" : "runs")));
         QList<QRect> attendues{principal};
         if (couverts) attendues += autres;
         QList<std::pair<QString, QRect>> vues;
-        QVERIFY(attendre(
-            [&] {
-                vues = fenetres(x, programme.processId());
-                return vues.size() == attendues.size();
-            },
-            programme));
+        QVERIFY(attendre_le_programme(programme, [&] {
+            vues = fenetres(x, programme.processId());
+            return vues.size() == attendues.size();
+        }));
         QString diaporama;
         for (const auto& [id, zone] : vues) {
             QVERIFY2(attendues.contains(zone), qPrintable(QStringLiteral("window at %1,%2 %3x%4")
@@ -299,10 +270,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    if (const char* manque = ce_qui_manque()) return sauter_test(manque);
-    QGuiApplication application(argc, argv);
-    Tecrans_xvfb test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return executer_test_de_programme<Tecrans_xvfb>(ce_qui_manque(), argc, argv);
 }
 #include "test_ecrans_xvfb.moc"
