@@ -12,9 +12,10 @@
 namespace {
 
 // A black window over one screen, of no window's family: it stays out of
-// the show window's own (its key watch, its stacking). It never asks for the focus; should it get
-// it all the same (a window manager's click, a tool forcing it), it hands it
-// back to the show, and a key released here is the show's key.
+// the show window's own (its key watch, its stacking). It never asks for
+// the focus; should it get it all the same (a window manager's click, a
+// tool forcing it), it hands it back to the show, and a key released here
+// is the show's key.
 class Tcache_ecran : public QWidget {
 public:
     Tcache_ecran(QWidget& fenetre, std::function<void(int)>& relacher_touche, QScreen* ecran)

@@ -69,7 +69,8 @@ public:
         if (reponse_) {
             reponse_->waitForFinished();
             // Answered here: its watcher must not take the answer again.
-            qDeleteAll(contexte_.children());
+            const QObjectList veilleurs = contexte_.children();
+            qDeleteAll(veilleurs);
             repondu_sans_suite();
         }
         if (refuse_) {

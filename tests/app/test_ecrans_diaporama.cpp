@@ -3,6 +3,7 @@
 // virtual clock.
 #include <QFile>
 #include <QFrame>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,8 +17,14 @@
 
 namespace {
 
-// The primary screen, one to its right and one below it, each of its own size.
-const QList<QRect> ecrans{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}, {0, 1080, 800, 600}};
+// The primary screen (the first), one to its left and one below it, each of
+// its own size: the show's screen is not where the desktop begins.
+const QList<QRect> ecrans{{1280, 0, 1920, 1080}, {0, 0, 1280, 1024}, {1280, 1080, 800, 600}};
+
+bool avant(const QRect& a, const QRect& b)
+{
+    return std::pair(a.x(), a.y()) < std::pair(b.x(), b.y());
+}
 
 // What the show asks of the display, as a list of its changes: "+" held,
 // "-" let go, "fin" let go as the program ends.
@@ -104,7 +111,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         QCOMPARE(d.screen(), QGuiApplication::primaryScreen());
         QCOMPARE(QSize(d.largeur_ecran_, d.hauteur_ecran_), QSize(1920, 1080));
-        QCOMPARE(d.geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(d.geometry(), ecrans.first());
         if (!couverts) {
             QVERIFY(!d.caches_ecrans());
             QCOMPARE(autres_fenetres_visibles(d), 0);
@@ -121,8 +128,10 @@ private slots:
             QVERIFY(cache->testAttribute(Qt::WA_ShowWithoutActivating));
             QCOMPARE(cache->grab().toImage().pixelColor(cache->width() / 2, cache->height() / 2), QColor(Qt::black));
         }
-        std::sort(couverts_ici.begin(), couverts_ici.end(), [](QRect a, QRect b) { return a.x() > b.x(); });
-        QCOMPARE(couverts_ici, ecrans.mid(1));
+        QList<QRect> autres = ecrans.mid(1);
+        std::sort(couverts_ici.begin(), couverts_ici.end(), avant);
+        std::sort(autres.begin(), autres.end(), avant);
+        QCOMPARE(couverts_ici, autres);
     }
 
     // Keys released on a cover are the show's; a click there, or a window
@@ -148,6 +157,17 @@ private slots:
         QCOMPARE(cache->cursor().shape(), Qt::BlankCursor);
         QTest::keyClick(caches(d).at(1), Qt::Key_Escape);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
+    }
+
+    // The pointer goes to the middle of the show, not of the desktop.
+    void la_souris_centree_sur_l_ecran_du_diaporama()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        b.boites.reponse = false;
+        d.panneau->Button_quit->click();
+        QCOMPARE(b.souris, ecrans.first().topLeft() + QPoint(960, 540));
     }
 
     void les_caches_vont_avec_la_fenetre()
@@ -232,12 +252,15 @@ int main(int argc, char** argv)
     QTemporaryDir dossier;
     QFile configuration(dossier.filePath("ecrans.json"));
     if (!configuration.open(QIODevice::WriteOnly)) return 1;
+    // The first name in order is the primary screen.
     QByteArray liste;
-    for (const QRect& e : ecrans)
-        liste += QByteArray(liste.isEmpty() ? "" : ",") + "{\"name\":\"e" + QByteArray::number(e.x()) + "_" +
-                 QByteArray::number(e.y()) + "\",\"x\":" + QByteArray::number(e.x()) + ",\"y\":" +
+    for (qsizetype i = 0; i < ecrans.size(); ++i) {
+        const QRect& e = ecrans[i];
+        liste += QByteArray(liste.isEmpty() ? "" : ",") + "{\"name\":\"e" + QByteArray::number(i) +
+                 "\",\"x\":" + QByteArray::number(e.x()) + ",\"y\":" +
                  QByteArray::number(e.y()) + ",\"width\":" + QByteArray::number(e.width()) +
                  ",\"height\":" + QByteArray::number(e.height()) + "}";
+    }
     configuration.write("{\"screens\":[" + liste + "]}");
     configuration.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + configuration.fileName().toLocal8Bit());
