@@ -195,5 +195,6 @@ void Tdiapo::Button_quitClick()
 
 void Tdiapo::centrer_souris()
 {
-    dependances_.placer_souris(QPoint(largeur_ecran_ / 2, hauteur_ecran_ / 2));
+    // The centre of the show's screen, which need not be the desktop's left one.
+    dependances_.placer_souris(mapToGlobal(QPoint(largeur_ecran_ / 2, hauteur_ecran_ / 2)));
 }

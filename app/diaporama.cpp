@@ -17,14 +17,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/caches_ecrans.h"
+#include "app/eveil_diapo.h"
 #include "app/indices.h"
 #include "app/legendes.h"
+#include "app/mode_lancement.h"
 #include "options/controles.h"
 #include "options/liaison_reglages.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
 #include "platform/ecran_de_veille.h"
 #include "platform/messagerie.h"
+#include "platform/maintien_eveil_systeme.h"
 #include "platform/temps_qt.h"
 #include "platform/texte_qt.h"
 #include "platform/touches.h"
@@ -74,6 +78,10 @@ Tdependances_diapo avec_defauts(Tdependances_diapo d)
             std::fflush(nullptr);
             std::_Exit(code);
         };
+    if (!d.maintien_eveil)
+        d.maintien_eveil = [] {
+            return maintien_eveil_du_systeme(QStringLiteral("Lumenrepose"), QStringLiteral("diaporama en cours"));
+        };
     return d;
 }
 
@@ -114,8 +122,10 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     ListBox_passee->clear();
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label3")))
         legende(l, "param\xE8tre ligne de commande = <" + caractere_ + ">");
-    // Centred, borderless; every key is seen by the window first (eventFilter).
-    move((largeur_ecran_ - width()) / 2, (hauteur_ecran_ - height()) / 2);
+    // Centred on the primary screen, borderless; every key is seen by the
+    // window first (eventFilter).
+    const QPoint origine = QGuiApplication::primaryScreen()->geometry().topLeft();
+    move(origine.x() + (largeur_ecran_ - width()) / 2, origine.y() + (hauteur_ecran_ - height()) / 2);
     setWindowFlag(Qt::FramelessWindowHint);
     qApp->installEventFilter(this);
     moteur.derniere_touche = 0;
@@ -146,6 +156,13 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &Tdiapo::Timer1Timer);
     Timer1->start();
+
+    if (dependances_.hote) incruster(*dependances_.hote);
+    const Tegards_ecrans egards = egards_ecrans(choisir_mode(caractere_), dependances_.hote.has_value());
+    if (egards.couvrir_les_autres)
+        caches_ecrans_ = std::make_unique<Tcaches_ecrans>(*this, [this](int touche) { FormKeyUp(touche); });
+    if (egards.garder_eveille)
+        eveil_ = std::make_unique<Teveil_diapo>(*this, *panneau->Panel1, dependances_.maintien_eveil());
 }
 
 Tdiapo::~Tdiapo()
@@ -272,5 +289,6 @@ void Tdiapo::terminer(int code)
 {
     // Where the process goes on (tests), every run winds down.
     moteur.terminer();
+    if (eveil_) eveil_->fin();
     dependances_.terminer(code);
 }

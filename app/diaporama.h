@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@
 class QLabel;
 class QListWidget;
 class QTimer;
+class Tcaches_ecrans;
+class Teveil_diapo;
+class Tmaintien_eveil;
 class Tvue_image;
 class Tpanneau_options;
 class Ttemps;
@@ -37,6 +41,11 @@ struct Tdependances_diapo {
     std::function<uint64_t()> graine;          // default: the clock, in nanoseconds
     std::function<void(int32_t, int32_t, uint8_t)> tonalite;  // default: jouer_tonalite
     std::function<void(const std::string&)> montree;           // told each image shown with its effect
+    // What keeps the display awake for a show started by hand; default: the system's.
+    std::function<std::unique_ptr<Tmaintien_eveil>()> maintien_eveil;
+    // A screen-saver framework's window to draw into, whose size is then
+    // `ecran`: the framework covers the screens and ends the show itself.
+    std::optional<uint64_t> hote;
 };
 
 class Tdiapo : public QWidget, public Thote_options, public Tvue_diaporama {
@@ -49,10 +58,6 @@ public:
     // The start-up sequence, then the first run of the show; an error raised
     // in it is shown and ends it there, the window staying up.
     void demarrer();
-    // Before demarrer: the show draws into another program's window (a
-    // screen-saver framework's) instead of a full-screen window of its own.
-    // The window was made with that window's size as its screen.
-    void incruster(uint64_t hote);
     // The system asks the program to end (SIGTERM): the orderly exit, and the
     // end even where its save stops it. Nobody is there to answer a box: the
     // save's errors go to the error output.
@@ -88,6 +93,8 @@ public:
     QListWidget* ListBox_fic_rep_crt = nullptr;
     QTimer* Timer1 = nullptr;
     std::unique_ptr<Tpanneau_options> panneau;
+    // The other screens' covers of a show started as the screen saver (else nullptr).
+    const Tcaches_ecrans* caches_ecrans() const { return caches_ecrans_.get(); }
 
 private:
     // Made before the engine, which is made with them.
@@ -179,5 +186,11 @@ private:
     bool historique_lu_ = false;
     std::string caractere_;
     bool deja_active_ = false;
+    // The show draws into another program's window instead of a full-screen
+    // window of its own.
+    void incruster(uint64_t hote);
     bool incrustee_ = false;
+    // Last: they go first, while the window and its panel are whole.
+    std::unique_ptr<Tcaches_ecrans> caches_ecrans_;
+    std::unique_ptr<Teveil_diapo> eveil_;
 };

@@ -36,9 +36,11 @@ int main(int argc, char** argv)
         Tdependances_diapo dependances;
         const std::optional<Ttaille_fenetre> taille = hote ? taille_fenetre_hote(*hote) : std::nullopt;
         if (hote && !taille) messagerie().informer(texte_hote_absent(*hote));
-        if (taille) dependances.ecran = QSize(taille->largeur, taille->hauteur);
+        if (taille) {
+            dependances.ecran = QSize(taille->largeur, taille->hauteur);
+            dependances.hote = hote;
+        }
         auto diapo = std::make_unique<Tdiapo>(caractere, std::move(dependances));
-        if (taille) diapo->incruster(*hote);
         // SIGTERM (the framework ending its hack, or kill) ends in order too.
         surveiller_demande_de_fin(diapo.get(), [d = diapo.get()] { d->fin_demandee(); });
         diapo->demarrer();

@@ -23,6 +23,13 @@ bool titre_application(Tmode_lancement mode)
     return mode == Tmode_lancement::ecran_de_veille || mode == Tmode_lancement::apercu;
 }
 
+Tegards_ecrans egards_ecrans(Tmode_lancement mode, bool dans_une_fenetre_hote)
+{
+    if (dans_une_fenetre_hote) return {};
+    return {mode == Tmode_lancement::ecran_de_veille || mode == Tmode_lancement::apercu,
+            mode == Tmode_lancement::manuel};
+}
+
 namespace {
 
 // A window id: decimal, or hexadecimal after 0x; anything else, or 0, is none.
@@ -92,6 +99,9 @@ std::string texte_aide()
            "  /c          la fenêtre de configuration (/c:1234 de même)\n"
            "  (autre ou rien)  le diaporama lancé à la main\n"
            "  --help      affiche cette aide ;  --version  affiche la version\n"
+           "\n"
+           "Avec /s et /p, les autres écrans sont couverts de noir ; lancé à la main, le\n"
+           "diaporama empêche la mise en veille de l'écran tant qu'il montre des photos.\n"
            "\n"
            "Touches : Échap, Q ou un mouvement rapide de la souris arrêtent le diaporama ;\n"
            "Espace ouvre le panneau des options ; les flèches parcourent l'historique ;\n"

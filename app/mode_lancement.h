@@ -27,6 +27,15 @@ std::optional<uint64_t> fenetre_hote(int argc, const char* const* argv, const ch
 // A show given a window to draw into was started by the screen saver, whatever
 // its first argument; the configuration dialog stays the dialog.
 Tmode_lancement mode_avec_hote(Tmode_lancement mode, const std::optional<uint64_t>& hote);
+// What a show does for the screens around it: started as the screen saver it
+// covers the other screens; started by hand it keeps the display awake; inside
+// a framework's window it does neither, that being the framework's part.
+struct Tegards_ecrans {
+    bool couvrir_les_autres = false;
+    bool garder_eveille = false;
+    bool operator==(const Tegards_ecrans&) const = default;
+};
+Tegards_ecrans egards_ecrans(Tmode_lancement mode, bool dans_une_fenetre_hote);
 // Told when that window does not exist: the show opens full screen instead (Windows-1252).
 std::string texte_hote_absent(uint64_t hote);
 

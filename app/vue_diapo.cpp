@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/diaporama.h"
+#include "app/eveil_diapo.h"
 #include "app/legendes.h"
 #include "options/panneau_options.h"
 #include "platform/texte_qt.h"
@@ -122,6 +123,7 @@ void Tdiapo::peindre()
 
 void Tdiapo::image_montree(const std::string& chemin)
 {
+    if (eveil_) eveil_->image_montree();
     if (dependances_.montree) dependances_.montree(chemin);
 }
 

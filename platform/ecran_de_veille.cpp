@@ -44,3 +44,20 @@ bool definir_delai_ecran_de_veille(int secondes)
     XCloseDisplay(d);
     return true;
 }
+
+bool relancer_ecran_de_veille()
+{
+    Display* d = ouvrir_affichage();
+    if (!d) return false;
+    XResetScreenSaver(d);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return true;
+}
+
+bool affichage_x11_present()
+{
+    Display* d = ouvrir_affichage();
+    if (d) XCloseDisplay(d);
+    return d != nullptr;
+}

@@ -9,3 +9,8 @@ struct Tetat_ecran_de_veille {
 Tetat_ecran_de_veille lire_ecran_de_veille();
 // False when the platform has no screen saver to tell.
 [[nodiscard]] bool definir_delai_ecran_de_veille(int secondes);
+// The screen saver's idle count starts again, as after a key press: an active
+// saver goes, the monitor's power saving with it. False without an X display.
+bool relancer_ecran_de_veille();
+// Whether there is an X display to ask.
+bool affichage_x11_present();

@@ -10,7 +10,9 @@
 # libFuzzer and clang's own sanitizer runtimes with libclang-rt-14-dev.
 # groff builds the PDF manual; man-db, desktop-file-utils and appstream check the
 # installed files in the install test; xautolock and xss-lock start the show
-# in the idle-timer tests.
+# in the idle-timer tests. dbus-daemon gives the keep-awake test its private
+# session bus; x11-xserver-utils (xrandr, xsetroot) and libxss-dev let the
+# screens test split its Xvfb into monitors and read its screen saver.
 set -euo pipefail
 
 paquets=(
@@ -19,7 +21,7 @@ paquets=(
   libasound2-dev libx11-dev libjpeg62-turbo-dev
   libgtest-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils fonts-dejavu-core
+  xvfb xauth xdotool x11-utils x11-xserver-utils libxss-dev dbus-daemon fonts-dejavu-core
   xautolock xss-lock
   fonts-liberation2
   groff man-db desktop-file-utils appstream

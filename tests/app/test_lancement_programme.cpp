@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "commun/test_saute.h"
+#include "commun/collection_connue.h"
+#include "commun/programme_lance.h"
 
 namespace {
 
@@ -17,19 +18,15 @@ QString sortie_de(const QString& programme, const QStringList& arguments)
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-// The id of the visible window with exactly this name, as soon as it shows;
-// the minute is only a net for a program that never opens it (a start under
-// the sanitizers on a loaded machine can take many seconds).
+// The id of the visible window with exactly this name, as soon as it shows.
 QString attendre_fenetre(const QString& nom, QProcess& programme)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    while (chrono.elapsed() < 60000 && programme.state() != QProcess::NotRunning) {
-        const QString ids = sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^" + nom + "$"});
-        if (!ids.isEmpty()) return ids.split('\n').first();
-        QTest::qWait(100);
-    }
-    return {};
+    QString ids;
+    attendre_le_programme(programme, [&] {
+        ids = sortie_de("xdotool", {"search", "--onlyvisible", "--name", "^" + nom + "$"});
+        return !ids.isEmpty();
+    });
+    return ids.split('\n').first();
 }
 
 // What became of a program that showed no window, for the failure's message.
@@ -60,13 +57,7 @@ private:
 
     void lancer(QProcess& programme, const QStringList& arguments)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("LUMENREPOSE_DIR", donnees_.path());
-        env.insert("XDG_CONFIG_HOME", configuration_.path());
-        programme.setProcessEnvironment(env);
-        programme.start(LUMEN_EXECUTABLE, arguments);
-        QVERIFY(programme.waitForStarted());
+        QVERIFY(lancer_le_programme(programme, arguments, donnees_.path(), configuration_.path()));
     }
 
     void appuyer(const QString& fenetre, const QString& touche)
@@ -81,17 +72,8 @@ private slots:
         // A collection already known: the show starts without any message box.
         // A real photo: a damaged one turns the window red for two seconds
         // without handling events, which a loaded machine makes longer still.
-        const QString photos = donnees_.path() + "/photos";
-        QDir().mkpath(photos);
-        QVERIFY(QFile::copy(LUMEN_FIXTURES "/exif-orientation/Landscape_1.jpg", photos + "/a.jpg"));
-        QFile racines(donnees_.path() + "/lumenrepose.rep");
-        QVERIFY(racines.open(QIODevice::WriteOnly));
-        racines.write((photos + "\r\n").toUtf8());
-        racines.close();
-        QFile historique(donnees_.path() + "/img_affichees.lst");
-        QVERIFY(historique.open(QIODevice::WriteOnly));
-        historique.write((photos + "/a.jpg\r\n").toUtf8());
-        historique.close();
+        QVERIFY(connaitre_collection(donnees_.path(), "a.jpg"));
+        QVERIFY(QFile::copy(LUMEN_FIXTURES "/exif-orientation/Landscape_1.jpg", donnees_.path() + "/photos/a.jpg"));
     }
 
     void modes_d_affichage_data()
@@ -154,11 +136,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // Without a display or the X tools nothing here can run: reported as skipped, not passed.
-    if (const char* manque = ce_qui_manque()) return sauter_test(manque);
-    QCoreApplication application(argc, argv);
-    Tlancement_programme test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+    return executer_test_de_programme<Tlancement_programme>(ce_qui_manque(), argc, argv);
 }
 #include "test_lancement_programme.moc"

@@ -128,6 +128,19 @@ TEST(mode_lancement, fenetre_donnee_par_l_ecran_de_veille)
         EXPECT_EQ(hote, c.hote) << nom;
         EXPECT_EQ(mode_avec_hote(choisir_mode(caractere_mode(argc, argv.data())), hote), c.mode) << nom;
     }
+    // Inside a framework's window the show neither covers nor holds the display awake.
+    struct Tcas_egards {
+        Tmode_lancement mode;
+        bool hote;
+        Tegards_ecrans egards;
+    };
+    const Tcas_egards cas_egards[] = {
+        {M::ecran_de_veille, false, {true, false}}, {M::apercu, false, {true, false}},
+        {M::manuel, false, {false, true}},          {M::configuration, false, {false, false}},
+        {M::ecran_de_veille, true, {false, false}}, {M::manuel, true, {false, false}},
+    };
+    for (const auto& c : cas_egards)
+        EXPECT_EQ(egards_ecrans(c.mode, c.hote), c.egards) << static_cast<int>(c.mode) << " " << c.hote;
     EXPECT_EQ(texte_hote_absent(0xa00008),
               "La fen\xEAtre 0xa00008 donn\xE9" "e pour le diaporama n'existe pas : il s'ouvre en plein \xE9" "cran.");
 }

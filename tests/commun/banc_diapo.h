@@ -14,6 +14,7 @@
 #include "commun/dossier_temporaire.h"
 #include "commun/messagerie_enregistreuse.h"
 #include "commun/photo_unie.h"
+#include "platform/maintien_eveil.h"
 #include "platform/temps.h"
 
 struct Tbanc {
@@ -25,6 +26,8 @@ struct Tbanc {
     std::optional<int> code_sortie;
     std::vector<std::array<int, 3>> tonalites;
     std::vector<std::string> montrees;  // each image shown with its effect, in order
+    std::string caractere = "s";         // the run mode's character
+    std::function<std::unique_ptr<Tmaintien_eveil>()> maintien_eveil;  // empty: the system's
     std::unique_ptr<Tdiapo> diapo;
 
     // A key that starts nothing: it pauses the show, which gives the test back its hand.
@@ -45,8 +48,9 @@ struct Tbanc {
         d.graine = [this] { return static_cast<uint64_t>(temps.maintenant_ms()); };
         d.tonalite = [this](int32_t f, int32_t duree, uint8_t v) { tonalites.push_back({f, duree, v}); };
         d.montree = [this](const std::string& chemin) { montrees.push_back(chemin); };
+        d.maintien_eveil = maintien_eveil;
         code_sortie.reset();
-        diapo = std::make_unique<Tdiapo>("s", std::move(d));
+        diapo = std::make_unique<Tdiapo>(caractere, std::move(d));
         return *diapo;
     }
     // Starts the window; the show it starts is paused after apres_ms of its clock.
