@@ -44,7 +44,8 @@ travail=$(mktemp -d "${TMPDIR:-/tmp}/lumen-bench.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
 build=$travail/build
 cmake -S "$ici" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# Other builds may share the machine: eight jobs at most.
+cmake --build "$build" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
 
 # Whole processes run in turn, one untimed round first, each command's output
 # thrown away: its median and the median of the round-by-round ratios of the
