@@ -14,6 +14,7 @@
 #include "commun/dossier_temporaire.h"
 #include "index/fichiers_index.h"
 #include "platform/fichiers.h"
+#include "platform/processeurs.h"
 
 namespace fs = std::filesystem;
 
@@ -200,6 +201,15 @@ const std::vector<Tcas_arbre>& cas_arbres()
 }
 
 }  // namespace
+
+// A number asked for is taken as it is; by default one thread per core the
+// process may run on, at most 8.
+TEST(parcours_parallele, nombre_de_fils)
+{
+    EXPECT_EQ(nb_fils_de_construction(1), 1u);
+    EXPECT_EQ(nb_fils_de_construction(3), 3u);
+    EXPECT_EQ(nb_fils_de_construction(0), std::min<std::size_t>(nb_processeurs_disponibles(), 8));
+}
 
 TEST(parcours_parallele, un_deux_ou_huit_fils_meme_index_meme_compte)
 {
