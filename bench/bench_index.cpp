@@ -1,6 +1,8 @@
 // The image index as a user meets it, for timing as whole commands:
-//   bench_index construire RACINE DOSSIER [0|1]   build over RACINE, store in DOSSIER
-//   bench_index charger DOSSIER                   read the stored index back
+//   bench_index construire RACINE DOSSIER [0|1 [FILS]]   build over RACINE, store in DOSSIER
+//   bench_index charger DOSSIER                          read the stored index back
+// 0 walks the root alone, 1 (the default) its subfolders too; FILS is the
+// number of threads that read the folders (default: one per processor, at most 8).
 // Default filters, no event loop (the window's rounds are bounded by time).
 // Prints what it did and its own time, from the start of the build to the
 // stored marker, on standard error.
@@ -31,7 +33,18 @@ std::string chemin_programme(const char* argument)
     std::exit(2);
 }
 
-int construire(const std::string& racine, const std::string& dossier, bool recursif)
+std::size_t nombre_de_fils(const char* argument)
+{
+    char* fin = nullptr;
+    const unsigned long n = std::strtoul(argument, &fin, 10);
+    if (*argument == '\0' || *fin != '\0' || n < 1 || n > 64) {
+        std::fprintf(stderr, "bench_index: FILS doit être un nombre de 1 à 64, pas %s\n", argument);
+        std::exit(2);
+    }
+    return n;
+}
+
+int construire(const std::string& racine, const std::string& dossier, bool recursif, std::size_t nb_fils)
 {
     const Texclusions exclusions;
     const Tselection selection(Tfiltres{}, exclusions);
@@ -42,12 +55,13 @@ int construire(const std::string& racine, const std::string& dossier, bool recur
 
     const auto debut = std::chrono::steady_clock::now();
     const int64_t ecartes = construire_index({{racine, true}},
-                                             {selection, index, recursif, arret, nb_entrees_vues, temps}, dossier);
+                                             {selection, index, recursif, arret, nb_entrees_vues, temps, {}, nb_fils},
+                                             dossier);
     enregistrer_index(index, dossier);
     const double ms = ms_depuis(debut);
-    std::fprintf(stderr, "construire: %d images, %d dossiers, %d entrées vues, %lld noms écartés, %.1f ms\n",
+    std::fprintf(stderr, "construire: %d images, %d dossiers, %d entrées vues, %lld noms écartés, %zu fils, %.1f ms\n",
                  index.toutes_img.nb_img(), index.repertoires.nb(), nb_entrees_vues, static_cast<long long>(ecartes),
-                 ms);
+                 nb_fils_de_construction(nb_fils), ms);
     return 0;
 }
 
@@ -70,14 +84,14 @@ int charger(const std::string& dossier)
 int main(int argc, char** argv)
 {
     try {
-        if (argc >= 4 && std::strcmp(argv[1], "construire") == 0)
+        if (argc >= 4 && argc <= 6 && std::strcmp(argv[1], "construire") == 0)
             return construire(chemin_programme(argv[2]), chemin_programme(argv[3]),
-                              argc < 5 || std::strcmp(argv[4], "0") != 0);
+                              argc < 5 || std::strcmp(argv[4], "0") != 0, argc < 6 ? 0 : nombre_de_fils(argv[5]));
         if (argc == 3 && std::strcmp(argv[1], "charger") == 0) return charger(chemin_programme(argv[2]));
     } catch (const erreur_lumen& e) {
         std::fprintf(stderr, "bench_index: %s\n", cp1252_vers_utf8(e.what()).c_str());
         return 1;
     }
-    std::fprintf(stderr, "usage: bench_index construire RACINE DOSSIER [0|1]\n       bench_index charger DOSSIER\n");
+    std::fprintf(stderr, "usage: bench_index construire RACINE DOSSIER [0|1 [FILS]]\n       bench_index charger DOSSIER\n");
     return 2;
 }

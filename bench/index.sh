@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times the image index against what a user would otherwise reach for:
-#   build + store (start of the build to the stored marker) vs
+#   build + store (start of the build to the stored marker), with the folders
+#     read by 1, 2, 4 and 8 threads (--fils to choose), each vs
 #     find DIR -type f -size +0 -iname '*.jp*g'   and a bare readdir walk;
 #   reload of the stored index vs cat of the index file;
 #   peak memory of the build and of the reload;
@@ -9,7 +10,7 @@
 # speed drifts during the runs moves them alike; the ratios are taken round by
 # round. Warm cache: one untimed round first. Corpora are made, then deleted.
 #
-#   bench/index.sh [--million] [--runs N]
+#   bench/index.sh [--million] [--runs N] [--fils "1 2 4 8"]
 #
 # Needs cmake, a C++ compiler, python3, /usr/bin/time (Debian package time),
 # and the corpus generator (MAKE_CORPUS, else ../shared/bench beside the
@@ -23,11 +24,13 @@ partage="$ici/../../shared/bench/make-corpus"
 make_corpus=${MAKE_CORPUS:-$partage}
 tailles=(100000)
 runs=10
+nb_fils=(1 2 4 8)
 while [ $# -gt 0 ]; do
   case "$1" in
     --million) tailles+=(1000000) ;;
     --runs) runs=$2; shift ;;
-    *) echo "usage: $0 [--million] [--runs N]" >&2; exit 2 ;;
+    --fils) read -r -a nb_fils <<<"$2"; shift ;;
+    *) echo "usage: $0 [--million] [--runs N] [--fils \"1 2 4 8\"]" >&2; exit 2 ;;
   esac
   shift
 done
@@ -41,7 +44,8 @@ travail=$(mktemp -d "${TMPDIR:-/tmp}/lumen-bench.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
 build=$travail/build
 cmake -S "$ici" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# Other builds may share the machine: eight jobs at most.
+cmake --build "$build" -j"$(( $(nproc) < 8 ? $(nproc) : 8 ))" >/dev/null
 
 # Whole processes run in turn, one untimed round first, each command's output
 # thrown away: its median and the median of the round-by-round ratios of the
@@ -85,13 +89,18 @@ for n in "${tailles[@]}"; do
   echo "== $("$make_corpus" tree "$corpus" --files "$n" --manifest "$manifeste")"
   mkdir -p "$donnees"
 
-  echo "-- construction + enregistrement, processus entier"
-  en_alternance "$runs" \
-    "$build/bench_index construire $corpus $donnees" \
-    "find $corpus -type f -size +0 -iname '*.jp*g'" \
-    "$build/parcours_plancher $corpus"
+  # Each thread count in a block of its own, against the same two others.
+  for fils in "${nb_fils[@]}"; do
+    echo "-- construction + enregistrement, processus entier, $fils fils"
+    en_alternance "$runs" \
+      "$build/bench_index construire $corpus $donnees 1 $fils" \
+      "find $corpus -type f -size +0 -iname '*.jp*g'" \
+      "$build/parcours_plancher $corpus"
+  done
   echo "-- du début de la construction au marqueur enregistré, dans le processus"
-  for _ in 1 2 3; do "$build/bench_index" construire "$corpus" "$donnees" 2>&1 | sed 's/^/  /'; done
+  for fils in "${nb_fils[@]}"; do
+    for _ in 1 2 3; do "$build/bench_index" construire "$corpus" "$donnees" 1 "$fils" 2>&1 | sed 's/^/  /'; done
+  done
   pic_memoire "$build/bench_index" construire "$corpus" "$donnees"
 
   echo "-- rechargement, processus entier"

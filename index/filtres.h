@@ -37,6 +37,7 @@ class Tselection {
 public:
     Tselection(Tfiltres filtres, const Texclusions& exclusions);
     // True when the image chemin (rep, the separator, the file name) is kept.
+    // Nothing changes after construction: the threads of a walk call it at once.
     bool retenir(const std::string& chemin, const std::string& rep, bool est_repertoire) const;
 
 

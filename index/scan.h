@@ -1,6 +1,7 @@
 #pragma once
 // The index build: walks the checked roots of the source list, picks the
 // entries that look like JPEG or BMP files and offers them to the filters.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -10,7 +11,6 @@
 #include "index/filtres.h"
 #include "index/toutes_img.h"
 #include "platform/fichiers.h"
-#include "platform/identite_fichier.h"
 #include "platform/temps.h"
 #include "settings/fichiers_reglages.h"
 
@@ -24,6 +24,9 @@ struct Tcontexte_construction {
     int32_t& nb_entrees_vues;   // entries seen since the window was created
     Ttemps& temps;              // its traiter_messages() delivers the keys
     std::function<void(int32_t)> progression = {};  // every 200 entries, with nb_entrees_vues
+    // Threads that read the folders ahead; 0: one per processor, at most 8;
+    // 1: the caller alone. The index comes out the same whatever the number.
+    std::size_t nb_fils = 0;
 };
 
 // The name rule: upper-cased on a to z it holds ".JPG" or ".BMP", and it does
@@ -32,29 +35,8 @@ bool nom_d_image(std::string_view nom);
 // A candidate image: the name rule, then a size above 0 (asked only then).
 bool est_image(const Tentree_listee& e);
 
-// One walk: the folders being read, the pending-message rhythm and the names
-// left out, shared by every folder of a build.
-class Tparcours {
-public:
-    explicit Tparcours(Tcontexte_construction contexte);
-    // Walks rep (and its subfolders when the build is recursive), depth first,
-    // in the order the file system lists the entries.
-    void lire_repertoire(const std::string& rep);
-    // Handles the window's pending events now.
-    void traiter_messages();
-    // Names left out: not representable in Windows-1252, or holding CR or LF.
-    int64_t nb_noms_ecartes() const { return nb_noms_ecartes_; }
-
-private:
-    bool visiter(const std::string& rep, std::size_t longueur_systeme_rep, const Tentree_listee& e);
-    void traiter_messages_si_du();
-
-    Tcontexte_construction c_;
-    std::vector<Tidentite> en_cours_;  // the folders from the root down to the one being read
-    int64_t dernier_traitement_ms_;
-    int entrees_depuis_traitement_ = 0;
-    int64_t nb_noms_ecartes_ = 0;
-};
+// The threads a build asked for nb_fils reads its folders with.
+std::size_t nb_fils_de_construction(std::size_t nb_fils);
 
 // "<n> noms de fichiers non lisibles ignorés": what the user is told of the
 // names a walk left out.

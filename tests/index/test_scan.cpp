@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "commun/banc_construction.h"
 #include "commun/dossier_temporaire.h"
 #include "index/fichiers_index.h"
 #include "index/filtres.h"
@@ -19,51 +20,6 @@ namespace fs = std::filesystem;
 using chemins = std::vector<std::string>;
 
 namespace {
-
-// A virtual clock that also counts the event-loop rounds asked of it.
-class Ttemps_compte : public Ttemps_virtuel {
-public:
-    void traiter_messages() override
-    {
-        ++nb_traitements;
-        Ttemps_virtuel::traiter_messages();
-    }
-    int nb_traitements = 0;
-};
-
-// Everything a build needs, with default filters, a photo tree and a data folder.
-struct Tbanc {
-    Tdossier_temporaire photos;
-    Tdossier_temporaire donnees;
-    Texclusions exclusions;
-    Tselection selection{Tfiltres{}, exclusions};
-    Tindex_images index;
-    bool arret = false;
-    int32_t nb_entrees_vues = 0;
-    Ttemps_compte temps;
-    std::vector<int32_t> progressions;
-    std::function<void(int32_t)> a_chaque_progression = [](int32_t) {};
-
-    int64_t construire(const std::vector<Trepertoire_racine>& racines, bool recursif = true)
-    {
-        auto progression = [this](int32_t n) {
-            progressions.push_back(n);
-            a_chaque_progression(n);
-        };
-        return construire_index(racines, {selection, index, recursif, arret, nb_entrees_vues, temps, progression},
-                                donnees.chemin());
-    }
-    int64_t construire_racine(const std::string& racine, bool recursif = true)
-    {
-        return construire({{racine, true}}, recursif);
-    }
-    chemins images() const
-    {
-        chemins c;
-        for (int32_t k = 0; k < index.toutes_img.nb_img(); ++k) c.push_back(index.chemin_image(k));
-        return c;
-    }
-};
 
 // The ".jpg" files under rep as a depth-first walk in the system's own
 // listing order finds them.
@@ -107,7 +63,7 @@ TEST(est_image, regle_du_nom_puis_taille_non_nulle)
 
 TEST(construire_index, ordre_de_listage_en_profondeur_recursif_ou_non)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r/a.jpg", "r/b.jpg", "r/s1/c.jpg", "r/s1/t/d.jpg", "r/s1/f.jpg", "r/s2/e.jpg", "r/notes.txt",
                     "r/s3/", "r/x.jpg", "r/y.jpg", "r/z.jpg", "r/s2/u/v/w/g.jpg"});
     const fs::path racine = b.photos / "r";
@@ -131,7 +87,7 @@ TEST(construire_index, ordre_de_listage_en_profondeur_recursif_ou_non)
 
 TEST(construire_index, racines_non_cochees_absentes_ou_vides_passees)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r1/a.jpg", "r2/b.jpg", "fichier.jpg"});
     b.donnees.fichier(std::string(nom_marqueur_reinit), "");
     std::optional<bool> marqueur_pendant;
@@ -157,7 +113,7 @@ TEST(construire_index, racines_non_cochees_absentes_ou_vides_passees)
 
 TEST(construire_index, progression_tous_les_200_sans_tour_de_messages_par_entree)
 {
-    Tbanc b;
+    Tbanc_construction b;
     for (int i = 0; i < 449; ++i) b.photos.fichier("r/" + std::to_string(i) + ".jpg");
     b.nb_entrees_vues = 150;  // counted since the window was created, not per build
 
@@ -172,7 +128,7 @@ TEST(construire_index, progression_tous_les_200_sans_tour_de_messages_par_entree
 
 TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_marqueur)
 {
-    Tbanc b;
+    Tbanc_construction b;
     for (int i = 0; i < 300; ++i) b.photos.fichier("r1/" + std::to_string(i) + ".jpg");
     b.photos.fichier("r2/dernier.jpg");
     // A key released 20 ms into the build; the walk reaches 200 entries by then.
@@ -195,7 +151,7 @@ TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_ma
 
 TEST(construire_index, liens_suivis_sans_boucler)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r/a.jpg", "r/s/b.jpg", "autre/c.jpg"});
     fs::create_directory_symlink(b.photos / "r", b.photos / "r/s/boucle");
     fs::create_directory_symlink(".", b.photos / "r/s/ici");
@@ -211,7 +167,7 @@ TEST(construire_index, liens_suivis_sans_boucler)
 
 TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_leur_sous_arbre)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/a\nb.jpg", "r/c\rd/e.jpg", "r/日本.jpg", "r/日本/f.jpg",
                     "r/\xff.jpg", "r/sous/g.jpg"});
 
@@ -226,32 +182,17 @@ TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_le
 // counted, as is a folder that could not be listed by its name.
 TEST(construire_index, chemins_plus_longs_que_le_systeme_n_ouvre_ecartes_et_comptes)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r/court.jpg"});
-    // Folders of up to 200 bytes, made one by one from their parents (a full
-    // path that long could not be made by name), leaving room for short names.
+    // Folders of up to 200 bytes, leaving room for short names.
+    int fd = -1;
     const std::size_t longueur_dossier = 4096 - 1 - 24;
-    int fd = ::open((b.photos / "r").c_str(), O_RDONLY | O_DIRECTORY);
+    const std::string chemin = creer_chemin_long(b.photos / "r", longueur_dossier, fd);
     ASSERT_GE(fd, 0);
-    std::string chemin = b.photos / "r";
-    while (chemin.size() < longueur_dossier) {
-        const std::string segment(std::min<std::size_t>(200, longueur_dossier - chemin.size() - 1), 'd');
-        ASSERT_EQ(::mkdirat(fd, segment.c_str(), 0755), 0);
-        const int sous = ::openat(fd, segment.c_str(), O_RDONLY | O_DIRECTORY);
-        ::close(fd);
-        fd = sous;
-        ASSERT_GE(fd, 0);
-        chemin += "/" + segment;
-    }
     ASSERT_EQ(chemin.size(), longueur_dossier);
     const std::string fin = std::string(20, 'e') + ".jpg";    // 4096 bytes: one past what open takes
     const std::string juste = std::string(19, 'f') + ".jpg";  // 4095 bytes: opened
-    for (const std::string& nom : {fin, juste}) {
-        const int f = ::openat(fd, nom.c_str(), O_WRONLY | O_CREAT, 0644);
-        ASSERT_GE(f, 0);
-        ASSERT_EQ(::write(f, "x", 1), 1);
-        ::close(f);
-    }
+    for (const std::string& nom : {fin, juste}) ASSERT_TRUE(creer_fichier_dans(fd, nom));
     ASSERT_EQ(::mkdirat(fd, std::string(24, 'g').c_str(), 0755), 0);  // a folder too long by a byte
     ::close(fd);
 
@@ -263,11 +204,11 @@ TEST(construire_index, chemins_plus_longs_que_le_systeme_n_ouvre_ecartes_et_comp
 
 TEST(construire_index, marqueur_impossible_a_creer)
 {
-    Tbanc b;
+    Tbanc_construction b;
     b.photos.arbre({"r/a.jpg"});
     try {
         construire_index({{b.photos / "r", true}},
-                         {b.selection, b.index, true, b.arret, b.nb_entrees_vues, b.temps}, b.donnees / "absent");
+                         {*b.selection, b.index, true, b.arret, b.nb_entrees_vues, b.temps}, b.donnees / "absent");
         FAIL() << "pas d'erreur";
     } catch (const erreur_es& e) {
         EXPECT_EQ(e.code(), ENOENT);

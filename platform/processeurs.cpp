@@ -1,0 +1,23 @@
+#include "platform/processeurs.h"
+
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+std::size_t nb_processeurs_disponibles()
+{
+#ifdef __linux__
+    // hardware_concurrency counts the machine's processors, whatever the
+    // affinity: a walk pinned to two cores would start eight threads on them.
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (::sched_getaffinity(0, sizeof permis, &permis) == 0) {
+        const int n = CPU_COUNT(&permis);
+        if (n > 0) return static_cast<std::size_t>(n);
+    }
+#endif
+    const unsigned n = std::thread::hardware_concurrency();
+    return n > 0 ? n : 1;
+}
