@@ -37,7 +37,13 @@ struct Tdependances_diapo {
     std::function<uint64_t()> graine;          // default: the clock, in nanoseconds
     std::function<void(int32_t, int32_t, uint8_t)> tonalite;  // default: jouer_tonalite
     std::function<void(const std::string&)> montree;           // told each image shown with its effect
+    std::unique_ptr<Tprechargeur> prechargeur;  // default: made with the show; given: already at work
 };
+
+// The screen the show covers, unless a test gives its own.
+QSize taille_ecran_principal();
+// The seeds of the draws by default: the clock, in nanoseconds.
+uint64_t graine_horloge();
 
 class Tdiapo : public QWidget, public Thote_options, public Tvue_diaporama {
     Q_OBJECT

@@ -44,3 +44,13 @@ bool definir_delai_ecran_de_veille(int secondes)
     XCloseDisplay(d);
     return true;
 }
+
+std::pair<int32_t, int32_t> taille_ecran_systeme()
+{
+    Display* d = ouvrir_affichage();
+    if (!d) return {0, 0};
+    const int ecran = DefaultScreen(d);
+    const std::pair<int32_t, int32_t> taille{DisplayWidth(d, ecran), DisplayHeight(d, ecran)};
+    XCloseDisplay(d);
+    return taille;
+}
