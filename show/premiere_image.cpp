@@ -1,5 +1,7 @@
 #include "show/premiere_image.h"
 
+#include <future>
+
 #include "index/fichiers_index.h"
 #include "platform/dossier_donnees.h"
 #include "settings/fichier_prm.h"
@@ -82,21 +84,24 @@ void Tprevision_premiere_image::ecran(int32_t largeur, int32_t hauteur)
 void Tprevision_premiere_image::prevoir(Tprechargeur& prechargeur, uint64_t graine,
                                         const Tecran_systeme& ecran_systeme)
 {
+    // The window system's size, rather than wait for Qt's; asked while the
+    // files are read (a connection to the server takes a millisecond or two).
+    std::future<std::pair<int32_t, int32_t>> taille;
+    if (ecran_systeme) taille = std::async(std::launch::async, ecran_systeme);
     std::optional<Tdemande_image> demande;
     try {
         demande = demande_premiere_image(graine);
     } catch (...) {
         // A file the start-up cannot read either: it reports that itself.
-        return;
+        demande.reset();
     }
+    const std::pair<int32_t, int32_t> systeme = taille.valid() ? taille.get() : std::pair<int32_t, int32_t>{};
     if (!demande || format_image(demande->chemin) != Tformat_image::jpeg) return;
     const auto demander = [&](std::pair<int32_t, int32_t> ecran) {
         demande->largeur_ecran = ecran.first;
         demande->hauteur_ecran = ecran.second;
         prechargeur.precharger(*demande);
     };
-    // The window system's size now, rather than wait for Qt's.
-    const std::pair<int32_t, int32_t> systeme = ecran_systeme ? ecran_systeme() : std::pair<int32_t, int32_t>{};
     const bool demandee = systeme.first > 0 && systeme.second > 0;
     if (demandee) demander(systeme);
     std::unique_lock<std::mutex> l(verrou_);
