@@ -1,6 +1,9 @@
 #include "show/premiere_image.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 #include "index/fichiers_index.h"
 #include "platform/dossier_donnees.h"
@@ -54,35 +57,69 @@ std::optional<Tdemande_image> demande_premiere_image(uint64_t graine)
     return Tdemande_image{std::move(chemin), reglages.Rdg1, reglages.zoom_max10, 0, 0};
 }
 
+namespace {
+
+// How long the window's making waits at most for a foresight held in a read
+// that does not return (a root on a dead network mount): then it goes on alone.
+constexpr auto attente_fin = std::chrono::milliseconds(200);
+
+}  // namespace
+
+// Shared with the thread, which keeps it alive when it is left behind.
+struct Tprevision_premiere_image::Tetat {
+    std::mutex verrou;
+    std::condition_variable signal;
+    Tprechargeur* prechargeur;  // none once the thread is left behind
+    std::optional<std::pair<int32_t, int32_t>> ecran;
+    bool fin = false;
+    bool sorti = false;
+
+    void prevoir(uint64_t graine, const Tecran_systeme& ecran_systeme);
+    // Under verrou: a thread left behind asks nothing.
+    void demander(const Tdemande_image& demande)
+    {
+        if (prechargeur) prechargeur->precharger(demande);
+    }
+};
+
 Tprevision_premiere_image::Tprevision_premiere_image(Tprechargeur& prechargeur, uint64_t graine,
                                                      Tecran_systeme ecran_systeme)
-    : fil_([this, &prechargeur, graine, ecran_systeme = std::move(ecran_systeme)] {
-          prevoir(prechargeur, graine, ecran_systeme);
-      })
+    : etat_(std::make_shared<Tetat>())
 {
+    etat_->prechargeur = &prechargeur;
+    fil_ = std::thread([etat = etat_, graine, ecran_systeme = std::move(ecran_systeme)] {
+        etat->prevoir(graine, ecran_systeme);
+        std::lock_guard<std::mutex> l(etat->verrou);
+        etat->sorti = true;
+        etat->signal.notify_all();
+    });
 }
 
 Tprevision_premiere_image::~Tprevision_premiere_image()
 {
-    {
-        std::lock_guard<std::mutex> l(verrou_);
-        fin_ = true;
-    }
-    signal_.notify_all();
-    fil_.join();
+    Tetat& e = *etat_;
+    std::unique_lock<std::mutex> l(e.verrou);
+    e.fin = true;
+    e.signal.notify_all();
+    const bool sorti = e.signal.wait_for(l, attente_fin, [&] { return e.sorti; });
+    e.prechargeur = nullptr;
+    l.unlock();
+    if (sorti)
+        fil_.join();
+    else
+        fil_.detach();
 }
 
 void Tprevision_premiere_image::ecran(int32_t largeur, int32_t hauteur)
 {
     {
-        std::lock_guard<std::mutex> l(verrou_);
-        ecran_ = {largeur, hauteur};
+        std::lock_guard<std::mutex> l(etat_->verrou);
+        etat_->ecran = {largeur, hauteur};
     }
-    signal_.notify_all();
+    etat_->signal.notify_all();
 }
 
-void Tprevision_premiere_image::prevoir(Tprechargeur& prechargeur, uint64_t graine,
-                                        const Tecran_systeme& ecran_systeme)
+void Tprevision_premiere_image::Tetat::prevoir(uint64_t graine, const Tecran_systeme& ecran_systeme)
 {
     // The window system's size, rather than wait for Qt's; asked while the
     // files are read (a connection to the server takes a millisecond or two).
@@ -97,17 +134,14 @@ void Tprevision_premiere_image::prevoir(Tprechargeur& prechargeur, uint64_t grai
     }
     const std::pair<int32_t, int32_t> systeme = taille.valid() ? taille.get() : std::pair<int32_t, int32_t>{};
     if (!demande || format_image(demande->chemin) != Tformat_image::jpeg) return;
-    const auto demander = [&](std::pair<int32_t, int32_t> ecran) {
-        demande->largeur_ecran = ecran.first;
-        demande->hauteur_ecran = ecran.second;
-        prechargeur.precharger(*demande);
+    const auto a_la_taille = [&](std::pair<int32_t, int32_t> taille_ecran) {
+        demande->largeur_ecran = taille_ecran.first;
+        demande->hauteur_ecran = taille_ecran.second;
+        return *demande;
     };
+    std::unique_lock<std::mutex> l(verrou);
     const bool demandee = systeme.first > 0 && systeme.second > 0;
-    if (demandee) demander(systeme);
-    std::unique_lock<std::mutex> l(verrou_);
-    signal_.wait(l, [&] { return fin_ || ecran_.has_value(); });
-    if (!ecran_ || (demandee && *ecran_ == systeme)) return;
-    const auto ecran = *ecran_;
-    l.unlock();
-    demander(ecran);
+    if (demandee) demander(a_la_taille(systeme));
+    signal.wait(l, [&] { return fin || ecran.has_value(); });
+    if (ecran && !(demandee && *ecran == systeme)) demander(a_la_taille(*ecran));
 }

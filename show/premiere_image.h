@@ -3,10 +3,9 @@
 // window is being made, or while a walk still runs. Only a guess: the show
 // asks for its own picture all the same, and one prepared for another demand
 // is dropped, never shown (Tprechargeur).
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -42,7 +41,9 @@ using Tecran_systeme = std::function<std::pair<int32_t, int32_t>()>;
 class Tprevision_premiere_image {
 public:
     Tprevision_premiere_image(Tprechargeur& prechargeur, uint64_t graine, Tecran_systeme ecran_systeme = {});
-    // Waits for the thread: prechargeur is then the caller's alone.
+    // Waits for the thread, a short while at most: prechargeur is then the
+    // caller's alone (a thread held in a read that does not return is left
+    // to end on its own, and asks nothing any more).
     ~Tprevision_premiere_image();
     Tprevision_premiere_image(const Tprevision_premiere_image&) = delete;
     Tprevision_premiere_image& operator=(const Tprevision_premiere_image&) = delete;
@@ -50,11 +51,7 @@ public:
     void ecran(int32_t largeur, int32_t hauteur);
 
 private:
-    void prevoir(Tprechargeur& prechargeur, uint64_t graine, const Tecran_systeme& ecran_systeme);
-
-    std::mutex verrou_;
-    std::condition_variable signal_;
-    std::optional<std::pair<int32_t, int32_t>> ecran_;
-    bool fin_ = false;
-    std::thread fil_;  // last: started once the rest is made
+    struct Tetat;
+    std::shared_ptr<Tetat> etat_;
+    std::thread fil_;
 };

@@ -3,7 +3,10 @@
 // of the worker at the screen's size, and nothing in the folder touched.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -176,4 +179,46 @@ TEST(premiere_image, rien_de_demande_sans_index_ni_pour_un_bitmap)
         EXPECT_NE(prechargeur.obtenir({t.d / "autre.jpg", 0, 10, 800, 600}, {}), nullptr);
         EXPECT_EQ(p.lues().size(), 1u) << bitmap;
     }
+}
+
+TEST(premiere_image, une_lecture_qui_ne_revient_pas_ne_retient_pas_la_fenetre)
+{
+    // A root on a dead network mount, say: the foresight is left behind and,
+    // once its read comes back, asks nothing of a worker that is no longer its own.
+    struct Tlecture_bloquee {
+        std::mutex verrou;
+        std::condition_variable signal;
+        bool entree = false, liberee = false;
+        std::promise<void> fin_du_fil;
+        ~Tlecture_bloquee() { fin_du_fil.set_value(); }
+    };
+    Tdonnees t;
+    Tpreparations p;
+    Tprechargeur prechargeur(p.fonction());
+    auto lecture = std::make_shared<Tlecture_bloquee>();
+    Tlecture_bloquee& l = *lecture;
+    std::future<void> fin_du_fil = l.fin_du_fil.get_future();
+    {
+        Tprevision_premiere_image prevision(prechargeur, 99, [lecture] {
+            std::unique_lock<std::mutex> v(lecture->verrou);
+            lecture->entree = true;
+            lecture->signal.notify_all();
+            // Bounded only as a safety net.
+            lecture->signal.wait_for(v, std::chrono::seconds(20), [&] { return lecture->liberee; });
+            return std::pair<int32_t, int32_t>{800, 600};
+        });
+        std::unique_lock<std::mutex> v(l.verrou);
+        ASSERT_TRUE(l.signal.wait_for(v, std::chrono::seconds(20), [&] { return l.entree; }));
+        v.unlock();
+        prevision.ecran(800, 600);
+    }
+    {
+        std::lock_guard<std::mutex> v(l.verrou);
+        l.liberee = true;
+    }
+    l.signal.notify_all();
+    lecture.reset();
+    // The thread's last hold on the read goes when it ends.
+    ASSERT_EQ(fin_du_fil.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(p.lues().empty());
 }
