@@ -51,7 +51,7 @@ sans_alea=()
 if setarch "$(uname -m)" -R true 2>/dev/null; then sans_alea=(setarch "$(uname -m)" -R); fi
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
   "${sans_alea[@]}" ctest --test-dir "$racine/build-tsan" --output-on-failure -j"$jobs" --no-tests=error \
-  -L unit -R '^(prechargeur|annulation|moteur_diaporama|charger_index|construire_index|parcours_parallele|lecteurs_dossiers)\.|^decoder_jpeg/annulation\.'
+  -L unit -R '^(prechargeur|annulation|moteur_diaporama|charger_index|construire_index|parcours_parallele|lecteurs_dossiers|premiere_image)\.|^decoder_jpeg/annulation\.'
 
 echo "== build-fuzz/: the fuzz targets, 20 s each" >&2
 "$racine/scripts/fuzz.sh" 20

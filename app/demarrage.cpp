@@ -54,9 +54,11 @@ void Tdiapo::sequence_demarrage()
     // since the last walk makes the stored index out of date: walked again,
     // the history kept.
     if (marqueur_existe(dossier)) {
-        if (index_enregistre_present(dossier) && !racines_changees_depuis_la_derniere_lecture(racines()))
+        if (index_enregistre_present(dossier) && !racines_changees_depuis_la_derniere_lecture(racines())) {
             charger_index(moteur.index, dossier);
-        else
+            // Decoded while the start-up ends (already asked for, most often, before the window was made).
+            moteur.prevoir_premiere_image(true);
+        } else
             reconstruire_index();
     } else {
         // A history that cannot go is read again at the next start: harmless.
@@ -110,8 +112,12 @@ void Tdiapo::reconstruire_index()
                                     [this](int32_t vues) {
                                         Label1->setText(QString::number(vues));
                                         Label1->adjustSize();
+                                        // A sequential show's first picture is decoded while the walk goes on.
+                                        moteur.prevoir_premiere_image(false);
                                     }};
     nb_noms_ignores = construire_index(racines(), contexte, dossier_donnees());
+    // Decoded while the index is stored and the start-up ends.
+    moteur.prevoir_premiere_image(true);
     noter_racines_absentes(racines());
     // Names the index cannot keep (outside Windows-1252, or with a line
     // break): the user is told why those photos are missing.

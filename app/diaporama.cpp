@@ -69,8 +69,7 @@ Tdependances_diapo avec_defauts(Tdependances_diapo d)
 {
     if (!d.position_souris) d.position_souris = [] { return QCursor::pos(); };
     if (!d.placer_souris) d.placer_souris = [](QPoint p) { QCursor::setPos(p); };
-    if (!d.graine)
-        d.graine = [] { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); };
+    if (!d.graine) d.graine = graine_horloge;
     if (!d.tonalite) d.tonalite = [](int32_t f, int32_t duree, uint8_t v) { jouer_tonalite(f, duree, v); };
     if (!d.terminer)
         d.terminer = [](int code) {
@@ -87,10 +86,20 @@ Tdependances_diapo avec_defauts(Tdependances_diapo d)
 
 QSize taille_ecran(const Tdependances_diapo& d)
 {
-    return d.ecran.isEmpty() ? QGuiApplication::primaryScreen()->geometry().size() : d.ecran;
+    return d.ecran.isEmpty() ? taille_ecran_principal() : d.ecran;
 }
 
 }  // namespace
+
+QSize taille_ecran_principal()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+uint64_t graine_horloge()
+{
+    return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWidget* parent)
     : QWidget(parent),
@@ -99,7 +108,8 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
       dependances_(avec_defauts(std::move(dependances))),
       temps_propre_(dependances_.temps ? nullptr : std::make_unique<Ttemps_qt>()),
       temps_(dependances_.temps ? *dependances_.temps : *temps_propre_),
-      moteur(*this, temps_, preparer_image, dependances_.graine, largeur_ecran_, hauteur_ecran_),
+      moteur(*this, temps_, preparer_image, dependances_.graine, largeur_ecran_, hauteur_ecran_,
+             std::move(dependances_.prechargeur)),
       caractere_(caractere)
 {
     setObjectName(QStringLiteral("diapo"));

@@ -46,7 +46,13 @@ struct Tdependances_diapo {
     // A screen-saver framework's window to draw into, whose size is then
     // `ecran`: the framework covers the screens and ends the show itself.
     std::optional<uint64_t> hote;
+    std::unique_ptr<Tprechargeur> prechargeur;  // default: made with the show; given: already at work
 };
+
+// The screen the show covers, unless a test gives its own.
+QSize taille_ecran_principal();
+// The seeds of the draws by default: the clock, in nanoseconds.
+uint64_t graine_horloge();
 
 class Tdiapo : public QWidget, public Thote_options, public Tvue_diaporama {
     Q_OBJECT

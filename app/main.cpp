@@ -9,8 +9,11 @@
 #include "config/winparametres.h"
 #include "platform/application.h"
 #include "platform/demande_de_fin.h"
+#include "platform/ecran_de_veille.h"
 #include "platform/fenetre_hote.h"
 #include "platform/messagerie.h"
+#include "show/premiere_image.h"
+#include "show/preparation_image.h"
 
 int main(int argc, char** argv)
 {
@@ -25,6 +28,22 @@ int main(int argc, char** argv)
     const std::optional<uint64_t> hote = fenetre_hote(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     const Tmode_lancement mode = mode_avec_hote(choisir_mode(caractere), hote);
 
+    // The show's first picture is foreseen from the files while Qt and the
+    // window are made; its decode starts as soon as the screen's size is known.
+    // Inside a screen-saver framework's window, that window's size is the screen's.
+    const uint64_t graine = graine_horloge();
+    std::unique_ptr<Tprechargeur> prechargeur;
+    std::optional<Tprevision_premiere_image> prevision;
+    std::optional<Ttaille_fenetre> taille;
+    if (mode != Tmode_lancement::configuration) {
+        if (hote) taille = taille_fenetre_hote(*hote);
+        prechargeur = std::make_unique<Tprechargeur>(preparer_image);
+        Tecran_systeme ecran_systeme = taille_ecran_systeme;
+        if (taille)
+            ecran_systeme = [t = *taille] { return std::pair<int32_t, int32_t>{t.largeur, t.hauteur}; };
+        prevision.emplace(*prechargeur, graine, std::move(ecran_systeme));
+    }
+
     Tapplication application(argc, argv);
     std::unique_ptr<QWidget> fenetre;
     if (mode == Tmode_lancement::configuration) {
@@ -32,15 +51,18 @@ int main(int argc, char** argv)
         fenetre->show();
     } else {
         if (titre_application(mode)) QCoreApplication::setApplicationName(QStringLiteral("Lumenrepose"));
-        // A screen-saver framework's window to draw into: its size is the screen's.
-        Tdependances_diapo dependances;
-        const std::optional<Ttaille_fenetre> taille = hote ? taille_fenetre_hote(*hote) : std::nullopt;
         if (hote && !taille) messagerie().informer(texte_hote_absent(*hote));
+        const QSize ecran = taille ? QSize(taille->largeur, taille->hauteur) : taille_ecran_principal();
+        prevision->ecran(ecran.width(), ecran.height());
+        prevision.reset();
+        Tdependances_diapo dependances;
+        dependances.prechargeur = std::move(prechargeur);
         if (taille) {
-            dependances.ecran = QSize(taille->largeur, taille->hauteur);
+            dependances.ecran = ecran;
             dependances.hote = hote;
         }
         auto diapo = std::make_unique<Tdiapo>(caractere, std::move(dependances));
+        diapo->moteur.semer_premiere_course(graine);
         // SIGTERM (the framework ending its hack, or kill) ends in order too.
         surveiller_demande_de_fin(diapo.get(), [d = diapo.get()] { d->fin_demandee(); });
         diapo->demarrer();

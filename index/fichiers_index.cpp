@@ -253,11 +253,34 @@ void enregistrer_index(const Tindex_images& index, const std::string& dossier)
     creer_marqueur(dossier);
 }
 
-void charger_index(Tindex_images& index, const std::string& dossier)
+int32_t nb_img_enregistrees(const std::string& dossier)
+{
+    const Tlecture_fichier fichier(chemin_fichier_index(dossier));
+    return static_cast<int32_t>(std::min<std::size_t>(fichier.taille() / taille_enregistrement, INT32_MAX));
+}
+
+std::string chemin_image_enregistree(const std::string& dossier, int32_t k)
+{
+    unsigned char e[taille_enregistrement];
+    const Tlecture_fichier fichier(chemin_fichier_index(dossier));
+    if (k < 0 || fichier.lire(static_cast<std::size_t>(k) * taille_enregistrement, e, sizeof e) != sizeof e) return {};
+    Trepertoires_index repertoires;
+    repertoires.remplacer(decouper_lignes(lire_fichier(chemin_liste_repertoires(dossier)), fin_de_ligne::liste));
+    const int32_t p = numero_rep_enregistrement(e);
+    if (!repertoires.contient(p)) return {};
+    return joindre(repertoires[p], nom_fic_enregistrement(e));
+}
+
+void lire_index(Tindex_images& index, const std::string& dossier)
 {
     index.vider();
+    remplir(index, dossier);
+}
+
+void charger_index(Tindex_images& index, const std::string& dossier)
+{
     try {
-        remplir(index, dossier);
+        lire_index(index, dossier);
     } catch (const erreur_lumen&) {
         // A stored index that cannot be read back is not used, now or at the next start.
         index.vider();

@@ -36,3 +36,12 @@ void enregistrer_index(const Tindex_images& index, const std::string& dossier);
 // read included) leaves index empty, deletes the marker (so that the next
 // start builds again) and raises erreur_es.
 void charger_index(Tindex_images& index, const std::string& dossier);
+// One image of the stored index, without reading it whole (a look ahead):
+// the number of records the file holds, and the path of record k (empty when
+// it names no folder of the list, or is past the end). Raise erreur_es.
+int32_t nb_img_enregistrees(const std::string& dossier);
+std::string chemin_image_enregistree(const std::string& dossier, int32_t k);
+// The same read without the marker's deletion: a look ahead at the index
+// must leave the start-up to find the failure and act on it. On erreur_es
+// index holds nothing usable.
+void lire_index(Tindex_images& index, const std::string& dossier);

@@ -61,3 +61,13 @@ bool affichage_x11_present()
     if (d) XCloseDisplay(d);
     return d != nullptr;
 }
+
+std::pair<int32_t, int32_t> taille_ecran_systeme()
+{
+    Display* d = ouvrir_affichage();
+    if (!d) return {0, 0};
+    const int ecran = DefaultScreen(d);
+    const std::pair<int32_t, int32_t> taille{DisplayWidth(d, ecran), DisplayHeight(d, ecran)};
+    XCloseDisplay(d);
+    return taille;
+}

@@ -1,6 +1,10 @@
 #pragma once
 // The system's screen saver: whether it is active and its time-out, read from
-// the X server; elsewhere "inactive" and the last time-out set.
+// the X server; elsewhere "inactive" and the last time-out set. And the
+// screen's size as the same server gives it.
+#include <cstdint>
+#include <utility>
+
 struct Tetat_ecran_de_veille {
     bool actif = false;
     int delai_secondes = 0;
@@ -14,3 +18,7 @@ Tetat_ecran_de_veille lire_ecran_de_veille();
 bool relancer_ecran_de_veille();
 // Whether there is an X display to ask.
 bool affichage_x11_present();
+
+// The screen's size as the X server gives it, read without Qt (before it is
+// made, from any thread); {0, 0} without an X display.
+std::pair<int32_t, int32_t> taille_ecran_systeme();

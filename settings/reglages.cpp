@@ -1,5 +1,33 @@
 #include "settings/reglages.h"
 
+#include <map>
+
+namespace {
+
+// Controls reduced to the values they would hold.
+class Tcontroles_valeurs : public Tcontroles_reglages {
+public:
+    std::string texte(std::string_view c) const override { return trouver(textes_, c, std::string()); }
+    void definir_texte(std::string_view c, const std::string& t) override { textes_[std::string(c)] = t; }
+    int index_radio(std::string_view c) const override { return trouver(radios_, c, 0); }
+    void definir_index_radio(std::string_view c, int i) override { radios_[std::string(c)] = i; }
+    bool coche(std::string_view c) const override { return trouver(cases_, c, false); }
+    void definir_coche(std::string_view c, bool v) override { cases_[std::string(c)] = v; }
+
+private:
+    template <class V>
+    static V trouver(const std::map<std::string, V, std::less<>>& m, std::string_view c, V defaut)
+    {
+        const auto it = m.find(c);
+        return it == m.end() ? defaut : it->second;
+    }
+    std::map<std::string, std::string, std::less<>> textes_;
+    std::map<std::string, int, std::less<>> radios_;
+    std::map<std::string, bool, std::less<>> cases_;
+};
+
+}  // namespace
+
 void prendre_valeur(const Tligne_reglage& ligne, const Tcontroles_reglages& controles, Treglages& reglages)
 {
     switch (ligne.genre) {
@@ -39,6 +67,14 @@ void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, T
         prendre_valeur(ligne, controles, reglages);
         if (lues) ++*lues;
     }
+}
+
+Treglages reglages_du_fichier(const Tliste_prm& liste)
+{
+    Tcontroles_valeurs controles;
+    Treglages reglages;
+    charger_reglages(liste, controles, reglages);
+    return reglages;
 }
 
 std::vector<std::string> valeurs_des_controles(const Tcontroles_reglages& controles)

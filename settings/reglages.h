@@ -11,6 +11,11 @@
 void charger_reglages(const Tliste_prm& liste, Tcontroles_reglages& controles, Treglages& reglages,
                       std::size_t* lues = nullptr);
 
+// The settings as the file alone gives them, before any control exists (a
+// radio index is then not brought into its group's range): for a look ahead
+// at the show while the window is being made. Raises as charger_reglages.
+Treglages reglages_du_fichier(const Tliste_prm& liste);
+
 // The controls' values as a save would write them, one per row, unchecked.
 std::vector<std::string> valeurs_des_controles(const Tcontroles_reglages& controles);
 

@@ -23,7 +23,7 @@ void Tmoteur_diaporama::boucle_diaporama()
     // Each run begins a new search and forgets the ring position.
     etat_tirage.tirage_courant = 0;
     arret = false;
-    Tcourse course(graine_);
+    Tcourse course(horloge_de_course());
     pos_anneau = -1;
     // Nothing to show: the panel stays open so that the filters can be changed.
     if (index.toutes_img.nb_img() == 0) {
@@ -124,7 +124,7 @@ void Tmoteur_diaporama::etapes_affichage(const std::function<std::string()>& sui
     charger_image(img_crt);
     if (interrompue()) return;
     // The next picture is decoded while this one stays on screen.
-    if (suivante) prechargeur_.precharger(demande_pour(suivante()));
+    if (suivante) prechargeur_->precharger(demande_pour(suivante()));
     afficher_image(img_crt);
     if (interrompue()) return;
     img_prec = img_crt;

@@ -22,7 +22,7 @@ void Tmoteur_diaporama::charger_image(const std::string& chemin)
     const Tdemande_image demande = demande_pour(chemin);
     if (image_ && demande_image_ == demande) return;
     // A read that hangs (a dead network mount) must not freeze the keys.
-    auto image = prechargeur_.obtenir(demande, [this] {
+    auto image = prechargeur_->obtenir(demande, [this] {
         temps_.traiter_messages();
         return !interrompue();
     });
@@ -30,5 +30,5 @@ void Tmoteur_diaporama::charger_image(const std::string& chemin)
     demande_image_ = demande;
     auto ancienne = std::exchange(image_, std::move(image));
     vue_.definir_image(image_);
-    prechargeur_.liberer(std::move(ancienne));
+    prechargeur_->liberer(std::move(ancienne));
 }

@@ -27,8 +27,10 @@ class Ttemps;
 
 class Tmoteur_diaporama {
 public:
+    // prechargeur: one already at work (the first picture asked for before
+    // the window was made); none: one is made with preparer.
     Tmoteur_diaporama(Tvue_diaporama& vue, Ttemps& temps, Tpreparation preparer, std::function<uint64_t()> graine,
-                      int32_t largeur_ecran, int32_t hauteur_ecran);
+                      int32_t largeur_ecran, int32_t hauteur_ecran, std::unique_ptr<Tprechargeur> prechargeur = nullptr);
     ~Tmoteur_diaporama();
     Tmoteur_diaporama(const Tmoteur_diaporama&) = delete;
     Tmoteur_diaporama& operator=(const Tmoteur_diaporama&) = delete;
@@ -65,6 +67,16 @@ public:
     // only when the run is to end.
     void attendre(int32_t duree_ms);
 
+    // The picture of the first drawing pass, asked for now on the index as it
+    // is, before the first run of the show (which then draws with the seed
+    // read here). While a walk still fills the index (index_complet false)
+    // only a sequential show is foreseen: its pass follows the index as it
+    // grows, where a random one would be drawn again at the end.
+    void prevoir_premiere_image(bool index_complet);
+    // The seed of the first run's first draw, when it was read before the
+    // engine was made (a foresight of its picture then).
+    void semer_premiere_course(uint64_t graine) { premiere_graine_ = graine; }
+
     // The picture on screen (nullptr before the first).
     const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
 
@@ -97,6 +109,9 @@ private:
     // suivante names the image that should follow, to prepare it.
     void etapes_affichage(const std::function<std::string()>& suivante);
     Tdemande_image demande_pour(const std::string& chemin) const;
+    // The seed source of a new run: the first run's first seed is the one
+    // the foresight of its picture read.
+    std::function<uint64_t()> horloge_de_course();
     // An effect's frame, kept as the one a picture shown without effect goes into.
     void placer_effet(const Tcadre& cadre);
     // The picture on screen fitted into that frame, in its own proportions.
@@ -107,7 +122,7 @@ private:
     std::function<uint64_t()> graine_;
     int32_t largeur_ecran_;
     int32_t hauteur_ecran_;
-    Tprechargeur prechargeur_;
+    std::unique_ptr<Tprechargeur> prechargeur_;
     std::shared_ptr<const Timage_preparee> image_;
     Tdemande_image demande_image_;  // what image_ was prepared for
     std::optional<Tcadre> cadre_effet_;  // none before the first effect
@@ -116,4 +131,6 @@ private:
     bool en_cours_ = false;
     bool fin_ = false;
     bool passe_oisive_ = false;  // the current pass has shown nothing yet
+    bool course_commencee_ = false;           // a run of the loop has begun
+    std::optional<uint64_t> premiere_graine_;  // read by the foresight, for the first run
 };

@@ -24,7 +24,7 @@ void Tmoteur_diaporama::rejouer_historique()
         vue_.ecrire(Tlegende_diapo::Label1, titre_rejeu(e));
         charger_image(e);
         if (interrompue()) return;
-        if (a + 1 < nb) prechargeur_.precharger(demande_pour(liste_passee[static_cast<std::size_t>(a) + 1]));
+        if (a + 1 < nb) prechargeur_->precharger(demande_pour(liste_passee[static_cast<std::size_t>(a) + 1]));
         afficher_image(e);
         if (interrompue()) return;
         vue_.ecrire(Tlegende_diapo::Label_repertoire, repertoire_de(e));

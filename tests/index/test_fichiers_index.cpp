@@ -281,3 +281,32 @@ TEST(supprimer_marqueur, un_repertoire_a_sa_place_est_nomme)
                                              "r\xE9initialiser");
     }
 }
+
+TEST(chemin_image_enregistree, un_enregistrement_sans_lire_tout_l_index)
+{
+    Tdossier_temporaire d;
+    const Tindex_images index = index_de_2500();
+    enregistrer_index(index, d.chemin());
+    EXPECT_EQ(nb_img_enregistrees(d.chemin()), 2500);
+    for (int32_t k : {0, 7, 301, 2499}) EXPECT_EQ(chemin_image_enregistree(d.chemin(), k), index.chemin_image(k)) << k;
+    // Past either end, or a folder the list does not hold: no path.
+    EXPECT_EQ(chemin_image_enregistree(d.chemin(), 2500), "");
+    EXPECT_EQ(chemin_image_enregistree(d.chemin(), -1), "");
+    ecrire_fichier(chemin_fichier_index(d.chemin()), enregistrement(0, "a.jpg") + enregistrement(300, "b.jpg"));
+    EXPECT_EQ(chemin_image_enregistree(d.chemin(), 0), "/photos/0/a.jpg");
+    EXPECT_EQ(chemin_image_enregistree(d.chemin(), 1), "");
+}
+
+TEST(lire_index, un_index_abime_leve_l_erreur_et_garde_le_marqueur)
+{
+    // A look ahead leaves the start-up to find the damage and act on it.
+    Tdossier_temporaire d;
+    ecrire_fichier(chemin_liste_repertoires(d.chemin()), "/a\r\n");
+    ecrire_fichier(chemin_fichier_index(d.chemin()), enregistrement(3, "a.jpg"));
+    creer_marqueur(d.chemin());
+    Tindex_images index;
+    EXPECT_THROW(lire_index(index, d.chemin()), erreur_es);
+    EXPECT_TRUE(marqueur_existe(d.chemin()));
+    EXPECT_THROW(charger_index(index, d.chemin()), erreur_es);
+    EXPECT_FALSE(marqueur_existe(d.chemin()));
+}

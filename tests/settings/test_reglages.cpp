@@ -111,6 +111,34 @@ TEST(reglages, valeurs_stockees_bornees_et_reecrites)
     EXPECT_EQ(lignes[32], "filtre_contient = No\xEBl, mer");
 }
 
+TEST(reglages, du_fichier_seul_les_valeurs_que_le_chargement_donne)
+{
+    // Before the window exists: the same values as a load into controls,
+    // every row's kind included, but for a radio index out of its range.
+    Tdossier_temporaire d;
+    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    const Tliste_prm lignes{"CheckBox_rnd.Checked = false", "indice_non_aleatoire = 41", "Rdg1.ItemIndex = 3",
+                            "zoom_max10 = 16",           "rep_album_B.Caption = /albums/b", "filtre_contient = mer",
+                            "dt0_a = $10"};
+    Tcontroles_faux c;
+    Treglages attendus;
+    charger_reglages(lignes, c, attendus);
+    const Treglages r = reglages_du_fichier(lignes);
+    EXPECT_EQ(r.CheckBox_rnd, attendus.CheckBox_rnd);
+    EXPECT_FALSE(r.CheckBox_rnd);
+    EXPECT_EQ(r.indice_non_aleatoire, 41);
+    EXPECT_EQ(r.Rdg1, attendus.Rdg1);
+    EXPECT_EQ(r.zoom_max10, 16);
+    EXPECT_EQ(r.dt0_a, 16);
+    EXPECT_EQ(r.rep_album_B, "/albums/b");
+    EXPECT_EQ(r.rep_album_A, attendus.rep_album_A);
+    EXPECT_EQ(r.filtre_contient, "mer");
+    EXPECT_EQ(r.nb_fouille, attendus.nb_fouille);
+    EXPECT_EQ(r.RadioGroup_titre_ecran, attendus.RadioGroup_titre_ecran);
+    EXPECT_EQ(reglages_du_fichier({"Rdg1.ItemIndex = 9"}).Rdg1, 9);
+    EXPECT_THROW(reglages_du_fichier({"zoom_max10 = douze"}), erreur_conversion);
+}
+
 TEST(reglages, un_entier_illisible_arrete_le_chargement_et_l_ecriture_a_sa_ligne)
 {
     Tcontroles_faux c;

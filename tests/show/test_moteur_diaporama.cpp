@@ -2,12 +2,15 @@
 // by their file's name, the virtual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 
 #include "commun/dossier_temporaire.h"
 #include "platform/temps.h"
 #include "show/moteur_diaporama.h"
+#include "util/champs.h"
 
 namespace {
 
@@ -60,8 +63,19 @@ struct Tbanc_moteur {
     Tdossier_temporaire dossier;
     Ttemps_virtuel temps;
     Tvue_notee vue;
-    Tmoteur_diaporama moteur{vue, temps, image_inventee, [this] { return uint64_t(temps.maintenant_ms()); }, 1920,
-                             1080};
+    std::mutex verrou;
+    std::vector<std::string> preparees;  // on the worker, in order
+    uint64_t graines_lues = 0;
+    Tmoteur_diaporama moteur{vue, temps,
+                             [this](const Tdemande_image& d, const Tannulation& a) {
+                                 {
+                                     std::lock_guard<std::mutex> l(verrou);
+                                     preparees.push_back(d.chemin);
+                                 }
+                                 return image_inventee(d, a);
+                             },
+                             // Each read of the seed gives another, even on a clock that stands still.
+                             [this] { return uint64_t(temps.maintenant_ms()) + graines_lues++; }, 1920, 1080};
 
     // Images p0 .. p(n-1) in one folder, shown in sequence, a second each.
     explicit Tbanc_moteur(int n)
@@ -79,6 +93,11 @@ struct Tbanc_moteur {
         moteur.reglages.dt0_a = 1000;
     }
     std::string p(int k) const { return dossier / ("photos/p" + std::to_string(k) + ".jpg"); }
+    std::vector<std::string> lues()
+    {
+        std::lock_guard<std::mutex> l(verrou);
+        return preparees;
+    }
     // A key that starts nothing, at time a_ms: the show pauses there.
     void pause_a(int64_t a_ms)
     {
@@ -166,4 +185,64 @@ TEST(moteur_diaporama, le_rejeu_puis_les_images_nouvelles)
     EXPECT_EQ(b.moteur.mode_tirage, 1);
     EXPECT_FALSE(b.moteur.rejeu_historique);
     EXPECT_EQ(b.moteur.liste_passee.size(), 4u);
+}
+
+TEST(moteur_diaporama, la_premiere_image_prevue_est_preparee_une_fois_et_la_suite_ne_change_pas)
+{
+    for (bool aleatoire : {false, true}) {
+        // The same show, its first picture foreseen or not.
+        Tbanc_moteur prevue(40), tel_quel(40);
+        for (Tbanc_moteur* b : {&prevue, &tel_quel}) {
+            b->moteur.reglages.CheckBox_rnd = aleatoire;
+            b->moteur.reglages.indice_non_aleatoire = 10;
+            b->pause_a(3500);
+        }
+        prevue.moteur.prevoir_premiere_image(true);
+        for (Tbanc_moteur* b : {&prevue, &tel_quel}) {
+            b->moteur.demander_boucle();
+            b->moteur.executer();
+        }
+        ASSERT_EQ(prevue.vue.montrees.size(), 4u) << aleatoire;
+        // Paths differ by folder only: compared as names.
+        std::vector<std::string> a, b;
+        for (const auto& c : prevue.vue.montrees) a.push_back(nom_de(c));
+        for (const auto& c : tel_quel.vue.montrees) b.push_back(nom_de(c));
+        EXPECT_EQ(a, b) << aleatoire;
+        // Prepared first, and not again for its pass (a random show may draw it again later).
+        const auto faites = prevue.lues();
+        ASSERT_GE(faites.size(), 2u) << aleatoire;
+        EXPECT_EQ(faites[0], prevue.vue.montrees[0]) << aleatoire;
+        EXPECT_EQ(faites[1], prevue.vue.montrees[1]) << aleatoire;
+    }
+}
+
+TEST(moteur_diaporama, pendant_un_parcours_seule_une_suite_est_prevue_et_elle_suit_l_index)
+{
+    for (bool aleatoire : {false, true}) {
+        Tbanc_moteur b(2);
+        b.moteur.reglages.CheckBox_rnd = aleatoire;
+        b.moteur.reglages.indice_non_aleatoire = 2;
+        // Two images: the one after position 2 is position 0.
+        b.moteur.prevoir_premiere_image(false);
+        for (int k = 2; k < 5; ++k) {
+            b.dossier.fichier("photos/p" + std::to_string(k) + ".jpg");
+            b.moteur.index.toutes_img.ajouter(0, "p" + std::to_string(k) + ".jpg");
+        }
+        // Five: position 3 now, for good.
+        b.moteur.prevoir_premiere_image(false);
+        b.pause_a(500);
+        b.moteur.demander_boucle();
+        b.moteur.executer();
+        ASSERT_EQ(b.vue.montrees.size(), 1u);
+        const auto faites = b.lues();
+        if (aleatoire) {
+            // Nothing foreseen: the first picture asked is the one shown.
+            EXPECT_EQ(faites.front(), b.vue.montrees[0]);
+        } else {
+            EXPECT_EQ(b.vue.montrees[0], b.p(3));
+            EXPECT_EQ(std::count(faites.begin(), faites.end(), b.p(3)), 1);
+            // The guess of the smaller index may or may not have begun before it was called off.
+            EXPECT_TRUE(faites.front() == b.p(0) || faites.front() == b.p(3)) << faites.front();
+        }
+    }
 }
