@@ -36,6 +36,7 @@ int main(int argc, char** argv)
     std::optional<Tprevision_premiere_image> prevision;
     std::optional<Ttaille_fenetre> taille;
     if (mode != Tmode_lancement::configuration) {
+        preparer_x11_pour_plusieurs_fils();
         if (hote) taille = taille_fenetre_hote(*hote);
         prechargeur = std::make_unique<Tprechargeur>(preparer_image);
         Tecran_systeme ecran_systeme = taille_ecran_systeme;

@@ -62,6 +62,12 @@ bool affichage_x11_present()
     return d != nullptr;
 }
 
+void preparer_x11_pour_plusieurs_fils()
+{
+    // Harmless a second time: Qt's own call then does nothing.
+    XInitThreads();
+}
+
 std::pair<int32_t, int32_t> taille_ecran_systeme()
 {
     Display* d = ouvrir_affichage();

@@ -19,6 +19,9 @@ bool relancer_ecran_de_veille();
 // Whether there is an X display to ask.
 bool affichage_x11_present();
 
+// Xlib's locks, made before any thread asks the X server anything: the
+// first picture's foresight does, while Qt opens its own connection.
+void preparer_x11_pour_plusieurs_fils();
 // The screen's size as the X server gives it, read without Qt (before it is
 // made, from any thread); {0, 0} without an X display.
 std::pair<int32_t, int32_t> taille_ecran_systeme();
