@@ -25,6 +25,7 @@ paquets=(
 # Only bench/ uses these.
 paquets_banc=(
   libbenchmark-dev time python3 libjpeg-turbo-progs
+  libxext-dev
 )
 # Only the Debian package uses this: dpkg-shlibdeps reads its dependencies.
 paquets_paquet=(
