@@ -18,26 +18,18 @@
 //                    the scale M/8
 //   fin_attente T    a wait ends (its last sleep and event round)
 //   pas T1 T2        a zoom step: placed at T1, its event round over at T2
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/diaporama.h"
+#include "horloge_monotone.h"
 #include "platform/application.h"
 #include "platform/temps_qt.h"
 
 namespace {
-
-int64_t maintenant_ns()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
 
 // Kept in memory and printed at the end, so that stamping costs the show nothing.
 struct Tjournal {

@@ -15,10 +15,11 @@
 # djpeg decoding that file at the scale the show decoded it; for the others,
 # plancher_ecran putting a picture ready in memory on the screen.
 #
-#   bench/diaporama.sh [--images N] [--tours R] [--affichage :D]
+#   bench/diaporama.sh [--images N] [--tours R] [--affichage :D] [--journaux DIR]
 #
 # N images per show (default 8), R rounds (default 3); :D the display number
-# for the Xvfb (default: a free one).
+# for the Xvfb (default: a free one); DIR keeps the logs of the poller and of
+# the programs.
 #
 # Needs cmake, a C++ compiler, Qt, libX11 with libXext, Xvfb, python3, djpeg
 # and cjpeg (libjpeg-turbo-progs) for the corpus generator (MAKE_CORPUS, else
@@ -27,28 +28,23 @@
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
-# The generator beside the repository (../shared/bench), else on the PATH.
-partage="$ici/../../shared/bench/make-corpus"
-[ -x "$partage" ] || partage=make-corpus
-make_corpus=${MAKE_CORPUS:-$partage}
+. "$ici/commun.sh"
 images=8
 tours=3
 affichage=
+garder=
 while [ $# -gt 0 ]; do
   case "$1" in
     --images) images=$2; shift ;;
     --tours) tours=$2; shift ;;
     --affichage) affichage=$2; shift ;;
-    *) echo "usage: $0 [--images N] [--tours R] [--affichage :D]" >&2; exit 2 ;;
+    --journaux) garder=$2; shift ;;
+    *) echo "usage: $0 [--images N] [--tours R] [--affichage :D] [--journaux DIR]" >&2; exit 2 ;;
   esac
   shift
 done
 
-# The benchmarks' tools (time, cjpeg, djpeg, libXext) beside the build's.
-"$ici/../scripts/dependances.sh" --banc
-for outil in cmake python3 /usr/bin/time Xvfb djpeg "$make_corpus"; do
-  command -v "$outil" >/dev/null || { echo "$0: $outil manque" >&2; exit 1; }
-done
+verifier_outils cmake python3 /usr/bin/time Xvfb xdpyinfo djpeg
 
 travail=$(mktemp -d "${TMPDIR:-/tmp}/lumen-bench.XXXXXX")
 xvfb=
@@ -59,7 +55,7 @@ nettoyer() {
 trap nettoyer EXIT
 build=$travail/build
 cmake -S "$ici" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_diaporama sonde_ecran plancher_ecran >/dev/null
+cmake --build "$build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target bench_diaporama sonde_ecran plancher_ecran >/dev/null
 
 # N + 1 distinct pictures of each kind: the show of N images meets the next one.
 photos=(landscape-24mp-6000x4000 portrait-12mp-4000x3000-orientation6 landscape-2mp-1920x1080)
@@ -138,6 +134,8 @@ for tour in $(seq 1 "$tours"); do
   done
 done
 
+if [ -n "$garder" ]; then mkdir -p "$garder" && cp "$journaux"/* "$garder"/; fi
+
 python3 - "$journaux" "$tours" "${photos[@]}" <<'EOF'
 import os, statistics, sys
 journaux, tours, photos = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
@@ -157,7 +155,7 @@ def mesurer(nom):
     moments = [c for c in lire(f"{journaux}/{nom}.prog") if c[0] in ("debut", "image", "fin_attente", "pas")]
     # Cut into images: each from its "image" line to the next one.
     reference = next(float(c[1]) for c in moments if c[0] == "debut")
-    m = {"premiere": None, "suivantes": [], "trames": [], "premiere_trame": [], "pas": [], "vues": []}
+    m = {"premiere": None, "suivantes": [], "trames": [], "premiere_trame": [], "pas": [], "vues": [], "manquees": 0}
     derniere_fin = None
     blocs, bloc = [], None
     for c in moments:
@@ -172,6 +170,9 @@ def mesurer(nom):
     # The last image met Escape: only its gap counts.
     for k, b in enumerate(blocs[:-1]):
         vu = premier_apres(vus, b["ref"])
+        if vu is None:
+            m["manquees"] += 1
+            continue
         ecart = (vu - b["ref"]) * 1000
         if k == 0: m["premiere"] = ecart
         else: m["suivantes"].append(ecart)
@@ -205,6 +206,9 @@ for photo in photos:
         memoire = [int(open(f"{journaux}/{t}.{photo}.{effet}.memoire").read().split()[-1]) / 1024
                    for t in range(1, tours + 1)]
         premieres = [r["premiere"] for r in runs]
+        if None in premieres or any(r["manquees"] for r in runs):
+            print(f"{photo}, effet {effet}: images never seen on the screen; see the logs (--journaux)")
+            continue
         suivantes = [e for r in runs for e in r["suivantes"]]
         print(f"{photo}, effet {effet}:")
         print(f"  first image, start of the loop -> on screen: {etendue(premieres)};"

@@ -22,14 +22,9 @@
 #include <random>
 #include <vector>
 
-namespace {
+#include "horloge_monotone.h"
 
-int64_t maintenant_ns()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
+namespace {
 
 struct Timage_shm {
     XImage* image = nullptr;
