@@ -27,8 +27,9 @@
 //
 // Every line on standard output starts with a word, then stamps in seconds
 // of CLOCK_MONOTONIC (6 decimals). A zone's class is "noir" or "gris" when
-// 90 % of its pixels are within ECART of that colour, else "photo"; a poll's
-// class is that of all its zones when they agree, else "mixte". A poll's
+// 90 % of its pixels are within ECART of that colour, "photo" when fewer than
+// 10 % are within ECART of either, else "mixte"; a poll's class is that of
+// all its zones when they agree, else "mixte". A poll's
 // stamp is taken when its last zone has come back: what it saw was on the
 // screen by then, and not yet at the previous poll's start.
 //
