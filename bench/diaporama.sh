@@ -101,21 +101,16 @@ sous_la_sonde() {
 
 # djpeg on the first image shown, at the scale the show decoded it, as a whole process.
 djpeg_premiere() {
-  python3 - "$@" <<'EOF'
-import statistics, subprocess, sys, time
+  PYTHONPATH=$ici python3 - "$@" <<'EOF'
+import statistics, sys
+from alternance import en_alternance
 journal, sortie = sys.argv[1], sys.argv[2]
 for ligne in open(journal):
     champs = ligne.split()
     if champs and champs[0] == "image":
         echelle, chemin = champs[2], champs[3]
         break
-commande = ["djpeg", "-scale", f"{echelle}/8", "-outfile", "/dev/null", chemin]
-subprocess.run(commande, check=True)
-durees = []
-for _ in range(3):
-    debut = time.perf_counter()
-    subprocess.run(commande, check=True)
-    durees.append(time.perf_counter() - debut)
+durees = en_alternance(3, [["djpeg", "-scale", f"{echelle}/8", "-outfile", "/dev/null", chemin]])[0]
 open(sortie, "w").write(f"{statistics.median(durees):.6f} {echelle}\n")
 EOF
 }
@@ -137,7 +132,7 @@ done
 if [ -n "$garder" ]; then mkdir -p "$garder" && cp "$journaux"/* "$garder"/; fi
 
 python3 - "$journaux" "$tours" "${photos[@]}" <<'EOF'
-import os, statistics, sys
+import statistics, sys
 journaux, tours, photos = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
 
 def lire(chemin):
@@ -167,7 +162,7 @@ def mesurer(nom):
             if bloc: bloc["fins"].append(derniere_fin)
         elif c[0] == "pas" and bloc:
             bloc["pas"].append(float(c[1]))
-    # The last image met Escape: only its gap counts.
+    # The last image met Escape: it is not counted.
     for k, b in enumerate(blocs[:-1]):
         vu = premier_apres(vus, b["ref"])
         if vu is None:
