@@ -1,17 +1,23 @@
-// The show on a real display, timed from inside: the gap between the end of
-// an image's last wait and the first frame of the next, and the cost of each
-// step of the slow zoom. Run it under an X server of 1920 x 1080.
+// The real show window on a display, with the moments that matter stamped on
+// CLOCK_MONOTONIC, so that bench/diaporama.sh can set them against what
+// sonde_ecran sees reach the screen. Run it under an X server of 1920 x 1080.
 //
 //   bench_diaporama DOSSIER_PHOTOS EFFET NB_IMAGES
 //
 // EFFET is the Rdg1 item: 0 fits each photo (one wait of 1 s), 4 fits then
-// zooms to 1.6 x the screen width in 100 steps. The photos are shown in
-// sequence; at the end the figures go to standard output and the program
-// ends as after Escape.
-#include <QEvent>
-#include <QWidget>
-#include <algorithm>
-#include <chrono>
+// zooms to 1.6 x the screen width in 100 steps (a wait of 1 s after each).
+// The photos are shown in sequence; when NB_IMAGES have been shown the next
+// one is met with Escape and the program ends as after it. Only the clock
+// and the window are watched: the show runs as it does in the program.
+//
+// At the end, on standard error, one line per moment, in the order they came
+// (seconds of CLOCK_MONOTONIC, 6 decimals):
+//   debut T          the show loop begins (the start-up is over): the first
+//                    image is drawn, decoded and shown from here
+//   image T M CHEMIN an image begins to be shown with its effect, decoded at
+//                    the scale M/8
+//   fin_attente T    a wait ends (its last sleep and event round)
+//   pas T1 T2        a zoom step: placed at T1, its event round over at T2
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,60 +25,77 @@
 #include <vector>
 
 #include "app/diaporama.h"
+#include "horloge_monotone.h"
 #include "platform/application.h"
 #include "platform/temps_qt.h"
-#include "show/vue_image.h"
 
 namespace {
 
-using horloge = std::chrono::steady_clock;
+// Kept in memory and printed at the end, so that stamping costs the show nothing.
+struct Tjournal {
+    struct Tmoment {
+        const char* quoi;
+        int64_t t1, t2;
+        int echelle;
+        std::string chemin;
+    };
+    std::vector<Tmoment> moments;
+    void noter(const char* quoi, int64_t t1, int64_t t2 = 0) { moments.push_back({quoi, t1, t2, 0, {}}); }
+    void noter_image(int64_t t, int echelle, std::string chemin)
+    {
+        moments.push_back({"image", t, 0, echelle, std::move(chemin)});
+    }
+    void imprimer() const
+    {
+        const auto s = [](int64_t ns) { return ns / 1e9; };
+        for (const Tmoment& m : moments) {
+            std::fprintf(stderr, "%s %.6f", m.quoi, s(m.t1));
+            if (m.t2) std::fprintf(stderr, " %.6f", s(m.t2));
+            if (!m.chemin.empty()) std::fprintf(stderr, " %d %s", m.echelle, m.chemin.c_str());
+            std::fprintf(stderr, "\n");
+        }
+    }
+};
 
-double ms_depuis(horloge::time_point a, horloge::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// The real clock, noting when each wait ends and when each zoom step sleeps.
+// The real clock. The engine's waits are runs of 100 ms sleeps, each followed
+// by an event round; a zoom step sleeps 0 ms, then has its event round.
 struct Ttemps_note : Ttemps_qt {
-    int sommeils_par_image = 10;
-    int sommeils = 0;
-    bool attend_premiere_image = false;
-    horloge::time_point fin_attente;
-    std::vector<horloge::time_point> pas_zoom;
+    Tjournal* journal = nullptr;
+    int dernier_sommeil = -1;
+    int64_t fin_attente = 0;  // the end of the last round of the wait going on
+    int64_t pas_place = 0;
     void dormir_ms(int ms) override
     {
+        if (ms != 100) noter_fin_attente();
+        if (ms == 0) pas_place = maintenant_ns();
         Ttemps_qt::dormir_ms(ms);
-        if (ms == 0) pas_zoom.push_back(horloge::now());
-        if (ms == 100 && ++sommeils % sommeils_par_image == 0) {
-            fin_attente = horloge::now();
-            attend_premiere_image = true;
-        }
+        dernier_sommeil = ms;
     }
-};
-
-struct Tapplication_notee : Tapplication {
-    using Tapplication::Tapplication;
-    QWidget* image2 = nullptr;
-    Ttemps_note* temps = nullptr;
-    std::vector<double> ecarts;
-    bool notify(QObject* o, QEvent* e) override
+    void traiter_messages() override
     {
-        const bool r = Tapplication::notify(o, e);
-        if (o == image2 && e->type() == QEvent::Paint && temps->attend_premiere_image) {
-            temps->attend_premiere_image = false;
-            ecarts.push_back(ms_depuis(temps->fin_attente, horloge::now()));
-        }
-        return r;
+        Ttemps_qt::traiter_messages();
+        if (dernier_sommeil == 100) fin_attente = maintenant_ns();
+        if (dernier_sommeil == 0) journal->noter("pas", pas_place, maintenant_ns());
+        dernier_sommeil = -1;
+    }
+    // Noted once the wait is known to be over: when something else begins.
+    void noter_fin_attente()
+    {
+        if (fin_attente) journal->noter("fin_attente", fin_attente);
+        fin_attente = 0;
     }
 };
 
-void resumer(const char* quoi, std::vector<double> v)
-{
-    if (v.empty()) return;
-    std::sort(v.begin(), v.end());
-    std::printf("%s : %zu mesures, médiane %.1f ms, min %.1f, max %.1f\n", quoi, v.size(), v[v.size() / 2], v.front(),
-                v.back());
-}
+// The window, told when the show loop begins (its message is hidden then).
+struct Tdiapo_note : Tdiapo {
+    using Tdiapo::Tdiapo;
+    Tjournal* journal = nullptr;
+    void cacher_message() override
+    {
+        journal->noter("debut", maintenant_ns());
+        Tdiapo::cacher_message();
+    }
+};
 
 }  // namespace
 
@@ -95,32 +118,33 @@ int main(int argc, char** argv)
            "RadioGroup_titre_ecran.ItemIndex = 1\r\n";
     setenv("LUMENREPOSE_DIR", donnees.c_str(), 1);
 
-    Tapplication_notee application(argc, argv);
+    Tapplication application(argc, argv);
+    Tjournal journal;
+    journal.moments.reserve(4096);
     Ttemps_note temps;
-    temps.sommeils_par_image = effet == 4 ? 20 : 10;  // a zoom has two waits
-    application.temps = &temps;
+    temps.journal = &journal;
     int montrees = 0;
-    std::vector<double> pas;
     Tdependances_diapo d;
     d.temps = &temps;
     d.tonalite = [](int32_t, int32_t, uint8_t) {};
-    std::unique_ptr<Tdiapo> diapo;
-    d.montree = [&](const std::string&) {
+    std::unique_ptr<Tdiapo_note> diapo;
+    d.montree = [&](const std::string& chemin) {
+        const int64_t t = maintenant_ns();
+        temps.noter_fin_attente();
+        // The picture is placed already: its largest copy gives the scale it was decoded at.
+        const auto& image = diapo->moteur.image();
+        journal.noter_image(t, image && !image->vide() ? 8 * image->niveaux[0].largeur / image->largeur : 0, chemin);
         if (++montrees > nb_images) diapo->FormKeyUp(27);
     };
     d.terminer = [&](int) {
-        resumer("  fin d'attente -> première image suivante", application.ecarts);
-        for (std::size_t k = 1; k < temps.pas_zoom.size(); ++k) {
-            const double ecart = ms_depuis(temps.pas_zoom[k - 1], temps.pas_zoom[k]);
-            if (ecart < 500) pas.push_back(ecart);  // the waits between two zooms are not steps
-        }
-        resumer("  pas du zoom", pas);
-        std::fflush(stdout);
+        temps.noter_fin_attente();
+        journal.imprimer();
+        std::fflush(stderr);
         std::filesystem::remove_all(donnees);
         std::_Exit(1);
     };
-    diapo = std::make_unique<Tdiapo>("s", std::move(d));
-    application.image2 = diapo->Image2;
+    diapo = std::make_unique<Tdiapo_note>("s", std::move(d));
+    diapo->journal = &journal;
     diapo->demarrer();
     return 0;
 }

@@ -19,11 +19,17 @@
 //                  start-up grey (128,128,128) and still count as it (default 6)
 //   -l             premiere with a command: leaves it running at the end
 //                  (default: SIGTERM, then its end is waited for)
+//   -s             the zones read one by one, other clients served between
+//                  them. By default the server is grabbed for the length of a
+//                  poll (about 70 us for the nine zones): a picture put while
+//                  the zones were being read would otherwise be seen half, and
+//                  counted as two changes
 //
 // Every line on standard output starts with a word, then stamps in seconds
 // of CLOCK_MONOTONIC (6 decimals). A zone's class is "noir" or "gris" when
-// 90 % of its pixels are within ECART of that colour, else "photo"; a poll's
-// class is that of all its zones when they agree, else "mixte". A poll's
+// 90 % of its pixels are within ECART of that colour, "photo" when fewer than
+// 10 % are within ECART of either, else "mixte"; a poll's class is that of
+// all its zones when they agree, else "mixte". A poll's
 // stamp is taken when its last zone has come back: what it saw was on the
 // screen by then, and not yet at the previous poll's start.
 //
@@ -94,7 +100,7 @@ std::string secondes(int64_t ns)
 [[noreturn]] void usage()
 {
     std::fprintf(stderr,
-                 "usage : sonde_ecran [-d AFFICHAGE] [-z X,Y,L,H]... [-p MICROSEC] [-t SECONDES] [-e ECART] [-l]\n"
+                 "usage : sonde_ecran [-d AFFICHAGE] [-z X,Y,L,H]... [-p MICROSEC] [-t SECONDES] [-e ECART] [-l] [-s]\n"
                  "                    changements | premiere [-- COMMANDE ARGUMENTS...]\n");
     std::exit(2);
 }
@@ -220,11 +226,16 @@ int main(int argc, char** argv)
     int64_t delai_ns = 60'000'000'000;
     int ecart = 6;
     bool laisser = false;
+    bool saisir = true;
     int i = 1;
     for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string o = argv[i];
         if (o == "-l") {
             laisser = true;
+            continue;
+        }
+        if (o == "-s") {
+            saisir = false;
             continue;
         }
         if (i + 1 >= argc) usage();
@@ -296,9 +307,14 @@ int main(int argc, char** argv)
         pixels.clear();
         debut_zone.clear();
         bool lu = true;
+        if (saisir) XGrabServer(d);
         for (const auto& l : lecteurs) {
             debut_zone.push_back(pixels.size());
             lu = lu && l->lire(pixels);
+        }
+        if (saisir) {
+            XUngrabServer(d);
+            XFlush(d);
         }
         const int64_t t = maintenant_ns();
         if (!lu) {
