@@ -18,10 +18,7 @@
 set -euo pipefail
 
 ici=$(cd "$(dirname "$0")" && pwd)
-# The generator beside the repository (../shared/bench), else on the PATH.
-partage="$ici/../../shared/bench/make-corpus"
-[ -x "$partage" ] || partage=make-corpus
-make_corpus=${MAKE_CORPUS:-$partage}
+. "$ici/commun.sh"
 paires=20
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -31,10 +28,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-"$ici/../scripts/dependances.sh" --banc
-for outil in cmake python3 Xvfb "$make_corpus"; do
-  command -v "$outil" >/dev/null || { echo "$0: $outil manque" >&2; exit 1; }
-done
+verifier_outils cmake python3 Xvfb
 
 travail=$(mktemp -d "${TMPDIR:-/tmp}/lumen-bench.XXXXXX")
 xvfb=
@@ -57,6 +51,11 @@ printf '%s\r\n%s\r\n' "$travail/premiere" "$travail/arbre" >"$donnees/lumenrepos
 printf 'CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 999999999\r\n' >"$donnees/lumenrepose_var.prm"
 # A history, so that the start is not a first one (which invites to choose a folder).
 printf '%s\r\n' "$travail/premiere/photo.jpg" >"$travail/historique"
+# (c) a random show: its first draw needs the whole index, so its photo can
+# only be decoded once the walk has ended. The photo alone, so that the draw
+# falls on it; the walk's size changes nothing after its end.
+mkdir -p "$travail/donnees_alea"
+printf '%s\r\n' "$travail/premiere" >"$travail/donnees_alea/lumenrepose.rep"
 
 # A display of its own, which never resets between two programs.
 n=90
@@ -73,6 +72,7 @@ fi
 LUMENREPOSE_DIR=$donnees python3 - "$build" "$affichage" "$donnees" "$travail/historique" "$photo" "$paires" <<'EOF'
 import ctypes, os, shutil, statistics, struct, subprocess, sys, threading, time
 build, affichage, donnees, historique, photo, paires = sys.argv[1:6] + [int(sys.argv[6])]
+donnees_alea = os.path.join(os.path.dirname(donnees), "donnees_alea")
 marqueur = "effacez_moi_pour_reinitialiser.___"
 os.environ["DISPLAY"] = affichage
 
@@ -80,7 +80,8 @@ os.environ["DISPLAY"] = affichage
 libc = ctypes.CDLL(None, use_errno=True)
 ino = libc.inotify_init1(0)
 IN_CREATE, IN_MOVED_TO = 0x100, 0x80
-libc.inotify_add_watch(ino, donnees.encode(), IN_CREATE | IN_MOVED_TO)
+for dossier in (donnees, donnees_alea):
+    libc.inotify_add_watch(ino, dossier.encode(), IN_CREATE | IN_MOVED_TO)
 creations = []
 def guetter():
     while True:
@@ -95,15 +96,16 @@ def guetter():
             k += 16 + longueur
 threading.Thread(target=guetter, daemon=True).start()
 
-def premiere(commande):
+def premiere(commande, dossier=donnees):
     """The first photo on screen: (its CLOCK_MONOTONIC stamp, ms since the launch)."""
-    sortie = subprocess.run([f"{build}/sonde_ecran", "-d", affichage, "-t", "30", "premiere", "--"] + commande,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, check=True).stdout
-    for ligne in sortie.splitlines():
+    fin = subprocess.run([f"{build}/sonde_ecran", "-d", affichage, "-t", "30", "premiere", "--"] + commande,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                         env=dict(os.environ, LUMENREPOSE_DIR=dossier))
+    for ligne in fin.stdout.splitlines():
         mots = ligne.split()
-        if mots[0] == "premiere":
+        if mots and mots[0] == "premiere":
             return float(mots[1]), float(mots[4])
-    raise RuntimeError(sortie)
+    raise RuntimeError(f"{' '.join(commande)}: pas de photo (code {fin.returncode})\n{fin.stdout}{fin.stderr}")
 
 programme = [f"{build}/lumenrepose", "/s"]
 etalon = [f"{build}/premiere_photo_qt", photo]
@@ -112,22 +114,26 @@ def rechargement():
     shutil.copy(historique, os.path.join(donnees, "img_affichees.lst"))
     return premiere(programme)[1]
 
-def construction():
+def construction(dossier=donnees):
     # The next start walks again, its history kept (as after the reinitialise action).
-    if os.path.exists(os.path.join(donnees, marqueur)):
-        os.remove(os.path.join(donnees, marqueur))
-    shutil.copy(historique, os.path.join(donnees, "img_affichees.lst"))
+    if os.path.exists(os.path.join(dossier, marqueur)):
+        os.remove(os.path.join(dossier, marqueur))
+    shutil.copy(historique, os.path.join(dossier, "img_affichees.lst"))
     del creations[:]
-    t, _ = premiere(programme)
+    t, _ = premiere(programme, dossier)
     time.sleep(0.05)
     avant = [c for c in creations if c <= t]
     return (t - avant[-1]) * 1000
+
+def construction_aleatoire():
+    return construction(donnees_alea)
 
 def etalonnage():
     return premiere(etalon)[1]
 
 for nom, mesure in (("(a) rechargement de l'index", rechargement),
-                    ("(b) construction de l'index, depuis le marqueur enregistré", construction)):
+                    ("(b) construction de l'index, depuis le marqueur enregistré", construction),
+                    ("(c) diaporama aléatoire, construction, depuis le marqueur enregistré", construction_aleatoire)):
     mesure(); etalonnage()
     a, b = [], []
     for _ in range(paires):
