@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/touches.h"
@@ -97,7 +98,10 @@ bool Tcaches_ecrans::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == &fenetre_) {
         switch (evenement->type()) {
-        case QEvent::Show: couvrir(); break;
+        case QEvent::Show:
+            suivre_ecran_du_diaporama();
+            couvrir();
+            break;
         case QEvent::Hide: enlever(); break;
         case QEvent::CursorChange: suivre_curseur(); break;
         default: break;
@@ -121,6 +125,20 @@ void Tcaches_ecrans::couvrir()
         caches_.back()->show();
     }
     suivre_curseur();
+}
+
+void Tcaches_ecrans::suivre_ecran_du_diaporama()
+{
+    // The window system may move the show to another screen (a screen list
+    // that changes under Qt at start, a monitor unplugged): never a cover
+    // over the show, and the screen it left is covered.
+    QWindow* fenetre = fenetre_.windowHandle();
+    if (!fenetre || fenetre == fenetre_suivie_) return;
+    fenetre_suivie_ = fenetre;
+    connect(fenetre, &QWindow::screenChanged, this, [this](QScreen* ecran) {
+        std::erase_if(caches_, [ecran](const auto& c) { return static_cast<Tcache_ecran&>(*c).ecran() == ecran; });
+        if (fenetre_.isVisible()) couvrir();
+    });
 }
 
 std::vector<QWidget*> Tcaches_ecrans::caches() const

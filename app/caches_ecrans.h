@@ -31,10 +31,13 @@ private:
     void couvrir();
     void enlever();
     void retirer_ecran(QScreen* ecran);
+    // Followed from its first showing: its screen loses its cover.
+    void suivre_ecran_du_diaporama();
     // The show's cursor, hidden or not, on the covers too.
     void suivre_curseur();
 
     QWidget& fenetre_;
     std::function<void(int)> relacher_touche_;
     std::vector<std::unique_ptr<QWidget>> caches_;
+    const QObject* fenetre_suivie_ = nullptr;
 };

@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), 0);
     }
 
+    // Moved by the window system to another screen (a screen list that
+    // changes under Qt as it starts), the show is never left under a cover:
+    // the screen it took loses its own, the one it left gets one.
+    void le_diaporama_deplace_n_est_jamais_couvert()
+    {
+        Tbanc b;
+        b.une_photo(true);
+        Tdiapo& d = b.demarrer();
+        const QList<QScreen*> liste = QGuiApplication::screens();
+        for (QScreen* vers : {liste.at(1), liste.at(2), liste.at(0)}) {
+            d.windowHandle()->setScreen(vers);
+            QCOMPARE(d.screen(), vers);
+            QCOMPARE(caches(d).size(), std::size_t(2));
+            for (QWidget* cache : caches(d)) QVERIFY(cache->screen() != vers);
+        }
+    }
+
     void l_eveil_tenu_pendant_le_diaporama_lance_a_la_main_data()
     {
         QTest::addColumn<std::string>("caractere");
