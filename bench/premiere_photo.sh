@@ -48,7 +48,9 @@ mkdir -p "$travail/premiere" "$travail/donnees"
 cp "$photo" "$travail/premiere/photo.jpg"
 donnees=$travail/donnees
 printf '%s\r\n%s\r\n' "$travail/premiere" "$travail/arbre" >"$donnees/lumenrepose.rep"
-printf 'CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 999999999\r\n' >"$donnees/lumenrepose_var.prm"
+# The settings are put back before each run: ended by SIGTERM, the program
+# saves them in order, its position with them.
+printf 'CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 999999999\r\n' >"$travail/reglages"
 # A history, so that the start is not a first one (which invites to choose a folder).
 printf '%s\r\n' "$travail/premiere/photo.jpg" >"$travail/historique"
 # (c) a random show: its first draw needs the whole index, so its photo can
@@ -73,6 +75,7 @@ LUMENREPOSE_DIR=$donnees python3 - "$build" "$affichage" "$donnees" "$travail/hi
 import ctypes, os, shutil, statistics, struct, subprocess, sys, threading, time
 build, affichage, donnees, historique, photo, paires = sys.argv[1:6] + [int(sys.argv[6])]
 donnees_alea = os.path.join(os.path.dirname(donnees), "donnees_alea")
+reglages = os.path.join(os.path.dirname(donnees), "reglages")
 marqueur = "effacez_moi_pour_reinitialiser.___"
 os.environ["DISPLAY"] = affichage
 
@@ -96,6 +99,12 @@ def guetter():
             k += 16 + longueur
 threading.Thread(target=guetter, daemon=True).start()
 
+def remettre(dossier):
+    """The history and the settings as before the first run."""
+    shutil.copy(historique, os.path.join(dossier, "img_affichees.lst"))
+    if dossier == donnees:
+        shutil.copy(reglages, os.path.join(dossier, "lumenrepose_var.prm"))
+
 def premiere(commande, dossier=donnees):
     """The first photo on screen: (its CLOCK_MONOTONIC stamp, ms since the launch)."""
     fin = subprocess.run([f"{build}/sonde_ecran", "-d", affichage, "-t", "30", "premiere", "--"] + commande,
@@ -111,14 +120,14 @@ programme = [f"{build}/lumenrepose", "/s"]
 etalon = [f"{build}/premiere_photo_qt", photo]
 
 def rechargement():
-    shutil.copy(historique, os.path.join(donnees, "img_affichees.lst"))
+    remettre(donnees)
     return premiere(programme)[1]
 
 def construction(dossier=donnees):
     # The next start walks again, its history kept (as after the reinitialise action).
     if os.path.exists(os.path.join(dossier, marqueur)):
         os.remove(os.path.join(dossier, marqueur))
-    shutil.copy(historique, os.path.join(dossier, "img_affichees.lst"))
+    remettre(dossier)
     del creations[:]
     t, _ = premiere(programme, dossier)
     time.sleep(0.05)
