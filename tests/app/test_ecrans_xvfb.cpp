@@ -239,6 +239,36 @@ private slots:
         for (const QRect& autre : autres) QVERIFY(x.zone_de_couleur(autre, fond));
     }
 
+    // Monitors that change under the running show (one replaced, as Qt can
+    // see its screen list change as it starts; one plugged in): the show
+    // stays in sight on its screen, the new one is covered.
+    void les_moniteurs_changes_pendant_le_diaporama()
+    {
+        Tserveur_x x;
+        QVERIFY2(x.demarrer(3840, 1080), "Xvfb did not start");
+        const QRect gauche(0, 0, 1920, 1080), droite(1920, 0, 1920, 1080);
+        QVERIFY(x.moniteurs(Tmoniteurs{{gauche, true}}));
+        x.outil("xsetroot", {"-solid", "red"});
+        QProcess programme;
+        QVERIFY(lancer_le_programme(programme, {"/s"}, donnees_.path(), configuration_.path(), x.nom()));
+        QVERIFY(attendre_le_programme(programme, [&] { return proche(x.pixel(gauche.center()), photo); }));
+
+        x.outil("xrandr", {"--setmonitor", "*N0", "1920/300x1080/200+0+0", "screen"});
+        x.outil("xrandr", {"--setmonitor", "N1", "1920/300x1080/200+1920+0", "none"});
+        QVERIFY(x.outil("xrandr", {"--listmonitors"}).startsWith("Monitors: 2"));
+        QVERIFY2(attendre_le_programme(programme, [&] { return x.zone_de_couleur(droite, Qt::black); }),
+                 qPrintable(x.pixel(droite.center()).name()));
+        QVERIFY2(proche(x.pixel(gauche.center()), photo), qPrintable(x.pixel(gauche.center()).name()));
+        QList<QRect> vues;
+        for (const auto& [id, zone] : fenetres(x, programme.processId())) vues.push_back(zone);
+        std::sort(vues.begin(), vues.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+        QCOMPARE(vues, (QList<QRect>{gauche, droite}));
+
+        x.outil("xdotool", {"key", "Escape"});
+        QVERIFY(programme.waitForFinished(30000));
+        QCOMPARE(programme.exitCode(), 1);
+    }
+
     // The fallback's reset ends a screen saver that the server has started.
     void la_relance_arrete_l_ecran_de_veille_du_serveur()
     {
