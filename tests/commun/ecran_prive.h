@@ -32,6 +32,10 @@ public:
         if (!sortie.contains('\n')) return;
         nom_ = QStringLiteral(":") + QString::fromLatin1(sortie.trimmed());
         affichage_ = XOpenDisplay(nom_.toLatin1().constData());
+        // A program's window may go between the listing and the question
+        // about it: the answer is then "none", not the end of the test
+        // (Xlib's own handler ends the process).
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     }
     ~Tecran_prive()
     {
