@@ -136,7 +136,7 @@ void Tcaches_ecrans::suivre_ecran_du_diaporama()
     if (!fenetre || fenetre == fenetre_suivie_) return;
     fenetre_suivie_ = fenetre;
     connect(fenetre, &QWindow::screenChanged, this, [this](QScreen* ecran) {
-        std::erase_if(caches_, [ecran](const auto& c) { return static_cast<Tcache_ecran&>(*c).ecran() == ecran; });
+        retirer_ecran(ecran);
         if (fenetre_.isVisible()) couvrir();
     });
 }

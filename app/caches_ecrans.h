@@ -30,6 +30,7 @@ private:
     // One cover over each screen that does not hold the show's window.
     void couvrir();
     void enlever();
+    // The cover of that screen goes (unplugged, or the show's own now).
     void retirer_ecran(QScreen* ecran);
     // Followed from its first showing: its screen loses its cover.
     void suivre_ecran_du_diaporama();
