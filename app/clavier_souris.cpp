@@ -129,7 +129,7 @@ void Tdiapo::Timer1Timer()
         // Drawn into a screen-saver framework's window, the framework watches
         // the input and ends the show itself (its preview lives beside the
         // pointer, and its unlock dialog comes over a running show).
-        if (!panneau->Panel1->isVisible() && !boite_ouverte && !incrustee_ && souris.nb_tops > 1 &&
+        if (!panneau->Panel1->isVisible() && !boite_ouverte && !incrustee() && souris.nb_tops > 1 &&
             vitesse > vmax)
             quitter();
         souris.x_prec = position.x();

@@ -242,7 +242,7 @@ void Tdiapo::demarrer()
     // exposed the window is lost: the first picture (or the red of a damaged
     // one, which waits without handling events) would not be seen. A second
     // at most, for a server that never tells.
-    if (incrustee_)
+    if (incrustee())
         show();
     else
         showFullScreen();
@@ -283,7 +283,6 @@ void Tdiapo::incruster(uint64_t hote)
     winId();
     windowHandle()->setParent(accueil);
     setGeometry(0, 0, largeur_ecran_, hauteur_ecran_);
-    incrustee_ = true;
 }
 
 void Tdiapo::fin_demandee()

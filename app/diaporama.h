@@ -195,7 +195,7 @@ private:
     // The show draws into another program's window instead of a full-screen
     // window of its own.
     void incruster(uint64_t hote);
-    bool incrustee_ = false;
+    bool incrustee() const { return dependances_.hote.has_value(); }
     // Last: they go first, while the window and its panel are whole.
     std::unique_ptr<Tcaches_ecrans> caches_ecrans_;
     std::unique_ptr<Teveil_diapo> eveil_;

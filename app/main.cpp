@@ -58,10 +58,8 @@ int main(int argc, char** argv)
         prevision.reset();
         Tdependances_diapo dependances;
         dependances.prechargeur = std::move(prechargeur);
-        if (taille) {
-            dependances.ecran = ecran;
-            dependances.hote = hote;
-        }
+        dependances.ecran = ecran;
+        if (taille) dependances.hote = hote;
         auto diapo = std::make_unique<Tdiapo>(caractere, std::move(dependances));
         diapo->moteur.semer_premiere_course(graine);
         // SIGTERM (the framework ending its hack, or kill) ends in order too.
