@@ -54,7 +54,7 @@ void Tdiapo::sequence_demarrage()
     // since the last walk makes the stored index out of date: walked again,
     // the history kept.
     if (marqueur_existe(dossier)) {
-        if (index_enregistre_present(dossier) && !racines_changees_depuis_la_derniere_lecture(racines())) {
+        if (index_a_recharger(dossier, racines())) {
             charger_index(moteur.index, dossier);
             // Decoded while the start-up ends (already asked for, most often, before the window was made).
             moteur.prevoir_premiere_image(true);

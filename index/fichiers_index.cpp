@@ -202,6 +202,11 @@ bool index_enregistre_present(const std::string& dossier)
            fichier_existe(chemin_fichier_index(dossier));
 }
 
+bool index_a_recharger(const std::string& dossier, const std::vector<Trepertoire_racine>& racines)
+{
+    return index_enregistre_present(dossier) && !racines_changees_depuis_la_derniere_lecture(racines);
+}
+
 void creer_marqueur(const std::string& dossier)
 {
     ecrire_fichier(chemin_marqueur(dossier), "");

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "index/enregistrement_img.h"
 #include "index/toutes_img.h"
+#include "settings/fichiers_reglages.h"
 
 inline constexpr std::string_view nom_fichier_index = "toutes_img._nf";
 inline constexpr std::string_view nom_liste_repertoires = "toutes_img_ListBox_rep.dat";
@@ -21,6 +23,10 @@ std::string chemin_marqueur(const std::string& dossier);
 bool marqueur_existe(const std::string& dossier);
 // The marker and both index files: the stored index may be read back.
 bool index_enregistre_present(const std::string& dossier);
+// The start-up's choice: the stored index is read back when it is there and no
+// root has been unplugged or plugged back in since the last walk; else the
+// roots are walked again.
+bool index_a_recharger(const std::string& dossier, const std::vector<Trepertoire_racine>& racines);
 // An empty file; raises erreur_es (a missing data folder gives the system's error).
 void creer_marqueur(const std::string& dossier);
 // A missing marker is no error; any other failure raises erreur_es.

@@ -43,8 +43,7 @@ std::optional<Tdemande_image> demande_premiere_image(uint64_t graine)
 {
     // The start-up's own choice between the stored index and a walk.
     const std::string dossier = dossier_donnees();
-    if (!index_enregistre_present(dossier) || racines_changees_depuis_la_derniere_lecture(lire_repertoires_racine()))
-        return std::nullopt;
+    if (!index_a_recharger(dossier, lire_repertoires_racine())) return std::nullopt;
     Tliste_prm liste;
     charger_fichier_prm(liste, chemin_fichier_prm());
     const Treglages reglages = reglages_du_fichier(liste);
