@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/exclusion_hostile.h"
 #include "commun/messagerie_enregistreuse.h"
 #include "index/exclusion.h"
 #include "platform/dossier_donnees.h"
@@ -159,20 +160,12 @@ TEST(exclusion, items_bornes_au_total)
 // It is read whole (the time it takes is in bench/).
 TEST(exclusion, fichier_hostile_d_un_mega_octet)
 {
-    std::string c3_28;
-    for (int k = 0; k < 16 * 1024; ++k) c3_28 += "\xC3\x28";
-    std::string utf8;
-    while (utf8.size() < 27 * 1024) utf8 += "Caf\xC3\xA9 ch\xC3\xA2teau \xC3\x83\xC2\xA9t\xC3\xA9\n";
-    std::string series;
-    for (int k = 0; k < 300; ++k) series += "+*D" + std::to_string(k) + "\r\nIMG_1.JPG...IMG_100000.JPG\r\n-\r\n";
-    std::string contenu;
-    while (contenu.size() < (1u << 20)) contenu += "**" + c3_28 + "\r\n**" + utf8 + "\r\n" + series;
-
-    const Texclusions ex = lire_exclusions(contenu);
+    const Texclusion_hostile h = exclusion_hostile();
+    const Texclusions ex = lire_exclusions(h.contenu);
     EXPECT_TRUE(ex.limite_atteinte);
     EXPECT_EQ(ex.rep_exclu.size() + ex.rep_nom_fic_exclu.size(), nb_max_items_exclusion);
     ASSERT_EQ(ex.rep_exclu.size(), 2u);
-    EXPECT_EQ(ex.rep_exclu[0], c3_28.substr(0, 255));
+    EXPECT_EQ(ex.rep_exclu[0], h.c3_28.substr(0, 255));
     EXPECT_TRUE(ex.rep_exclu[1].starts_with("Caf\xE9 ch\xE2teau \xE9t\xE9\n"));
     EXPECT_EQ(ex.rep_nom_fic_exclu.front(), joindre("D0", "IMG_1.JPG"));
 }
