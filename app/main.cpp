@@ -11,12 +11,14 @@
 #include "platform/demande_de_fin.h"
 #include "platform/ecran_de_veille.h"
 #include "platform/fenetre_hote.h"
+#include "platform/fichiers.h"
 #include "platform/messagerie.h"
 #include "show/premiere_image.h"
 #include "show/preparation_image.h"
 
 int main(int argc, char** argv)
 {
+    ouvrir_les_sorties_standard_fermees();
     // Answered before Qt is made, so that they need no display.
     switch (demande_texte(argc, argv)) {
     case Tdemande_texte::aide: std::fputs(texte_aide().c_str(), stdout); return 0;

@@ -450,3 +450,13 @@ void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& li
     }
     ecriture.valider();
 }
+
+void ouvrir_les_sorties_standard_fermees()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number: fd itself, the ones below being open.
+        const int nul = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (nul != -1 && nul != fd) ::close(nul);
+    }
+}

@@ -125,6 +125,13 @@ void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& li
 // pas_un_fichier_ordinaire, and fd -1.
 constexpr int pas_un_fichier_ordinaire = -1;
 [[nodiscard]] int ouvrir_fichier_ordinaire(const std::string& chemin, int& fd);
+
+// The standard input and outputs that the starting program left closed
+// (an idle timer may start its locker so) are opened on /dev/null: the next
+// file or connection opened would take their numbers, and what is written to
+// the error output (Qt's warnings) would land in it (the X connection, which
+// then stalls). First thing in main, before any other file is opened.
+void ouvrir_les_sorties_standard_fermees();
 // The same as a stream for reading; nullptr when it cannot be opened.
 std::FILE* ouvrir_flux_ordinaire(const std::string& chemin);
 // The cause of a failed opening, in French, for messages that name it.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -320,4 +322,32 @@ TEST(ouvrir_fichier_ordinaire, refuse_sans_attendre_ce_qui_n_est_pas_un_fichier)
     EXPECT_EQ(cause_echec_ouverture(pas_un_fichier_ordinaire), "ce n'est pas un fichier ordinaire");
     EXPECT_EQ(cause_echec_ouverture(EACCES), "acc\xE8s refus\xE9");
     EXPECT_EQ(cause_echec_ouverture(EIO), "Erreur E/S " + std::to_string(EIO));
+}
+
+// Started with its standard outputs closed (as an idle timer starts its
+// locker), the program opens them on /dev/null before anything else: the next
+// file opened, or the X connection, must not take the error output's number.
+TEST(fichiers, sorties_standard_fermees_ouvertes_sur_dev_null)
+{
+    struct stat nul {};
+    ASSERT_EQ(::stat("/dev/null", &nul), 0);
+    const pid_t enfant = ::fork();
+    ASSERT_NE(enfant, -1);
+    if (enfant == 0) {
+        ::close(1);
+        ::close(2);
+        ouvrir_les_sorties_standard_fermees();
+        int defauts = 0;
+        for (int fd = 0; fd <= 2; ++fd) {
+            struct stat s {};
+            if (::fstat(fd, &s) != 0 || (fd > 0 && (s.st_rdev != nul.st_rdev || s.st_ino != nul.st_ino))) ++defauts;
+        }
+        const int suivant = ::open("/dev/null", O_RDONLY);
+        if (suivant <= 2) ++defauts;
+        ::_exit(defauts);
+    }
+    int statut = 0;
+    ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(WEXITSTATUS(statut), 0);
 }
