@@ -92,9 +92,18 @@ std::string dossier_configuration()
 std::string cle_chemin(const std::string& chemin)
 {
 #ifdef _WIN32
+    // Windows' own upper case of the code page's letters: "é" and "É" are
+    // one name there as "a" and "A" are.
     std::string cle = chemin;
-    for (char& c : cle)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : cle) {
+        const auto o = static_cast<unsigned char>(c);
+        if ((o >= 'a' && o <= 'z') || (o >= 0xE0 && o <= 0xFE && o != 0xF7))
+            c = static_cast<char>(o - 0x20);
+        else if (o == 0x9A || o == 0x9C || o == 0x9E)  // š œ ž
+            c = static_cast<char>(o - 0x10);
+        else if (o == 0xFF)  // ÿ
+            c = static_cast<char>(0x9F);
+    }
     return cle;
 #else
     return chemin;

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <vector>
 
 #include "platform/cp1252.h"
 #include "platform/dossier_donnees.h"
@@ -144,6 +147,15 @@ int errno_de_win32(unsigned long erreur)
 int derniere_erreur()
 {
     return errno_de_win32(::GetLastError());
+}
+
+int errno_sur(const std::wstring& chemin, unsigned long erreur)
+{
+    if (erreur == ERROR_ACCESS_DENIED) {
+        const DWORD a = ::GetFileAttributesW(chemin.c_str());
+        if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+    }
+    return errno_de_win32(erreur);
 }
 
 std::wstring chemin_large(const std::string& chemin)
@@ -295,10 +307,11 @@ bool repertoire_existe(const std::string& chemin)
 
 int supprimer_fichier(const std::string& chemin)
 {
-    if (::DeleteFileW(chemin_large(chemin).c_str())) return 0;
+    const std::wstring large = chemin_large(chemin);
+    if (::DeleteFileW(large.c_str())) return 0;
     const DWORD erreur = ::GetLastError();
     if (erreur == ERROR_FILE_NOT_FOUND || erreur == ERROR_PATH_NOT_FOUND) return 0;
-    return errno_de_win32(erreur);
+    return errno_sur(large, erreur);
 }
 
 int renommer(const std::string& ancien, const std::string& nouveau)
@@ -464,6 +477,42 @@ std::string six_aleatoires()
 
 }  // namespace
 
+namespace {
+
+// FILE_RENAME_INFO with the flags of its extended form (Windows 10 1709).
+struct Trenommage_etendu {
+    DWORD drapeaux;
+    HANDLE racine;
+    DWORD longueur;
+    WCHAR nom[1];
+};
+constexpr int classe_renommage_etendu = 22;  // FileRenameInfoEx
+constexpr DWORD remplacer_si_existe = 0x1;    // FILE_RENAME_FLAG_REPLACE_IF_EXISTS
+constexpr DWORD semantique_posix = 0x2;       // FILE_RENAME_FLAG_POSIX_SEMANTICS
+
+// A target another program holds open (sharing its deletion, as this one's
+// readers do) refuses the classic replacement; the POSIX form of the rename
+// replaces it as Linux does, the reader keeping what it opened. False where
+// the system has no such form.
+bool remplacer_cible_ouverte(const std::wstring& temporaire, const std::wstring& cible)
+{
+    const HANDLE h = ::CreateFileW(temporaire.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    const std::size_t octets = offsetof(Trenommage_etendu, nom) + (cible.size() + 1) * sizeof(WCHAR);
+    std::vector<unsigned char> tampon(octets, 0);
+    auto* r = reinterpret_cast<Trenommage_etendu*>(tampon.data());
+    r->drapeaux = remplacer_si_existe | semantique_posix;
+    r->longueur = static_cast<DWORD>(cible.size() * sizeof(WCHAR));
+    std::memcpy(r->nom, cible.c_str(), (cible.size() + 1) * sizeof(WCHAR));
+    const bool fait = ::SetFileInformationByHandle(h, static_cast<FILE_INFO_BY_HANDLE_CLASS>(classe_renommage_etendu),
+                                                   r, static_cast<DWORD>(octets)) != 0;
+    ::CloseHandle(h);
+    return fait;
+}
+
+}  // namespace
+
 Tecriture_atomique::Tecriture_atomique(const std::string& chemin) : cible_(chemin_systeme(chemin))
 {
     // The same naming as on Linux, so that supprimer_temporaires_abandonnes
@@ -525,9 +574,12 @@ void Tecriture_atomique::valider()
     }
     const std::wstring cible = prefixe_long(en_wstring(utf8_vers_utf16(cible_)));
     if (!::MoveFileExW(temporaire.c_str(), cible.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const int code = derniere_erreur();
-        ::DeleteFileW(temporaire.c_str());
-        throw erreur_es(code);
+        const DWORD erreur = ::GetLastError();
+        const int code = errno_sur(cible, erreur);
+        if (code != EACCES || !remplacer_cible_ouverte(temporaire, cible)) {
+            ::DeleteFileW(temporaire.c_str());
+            throw erreur_es(code);
+        }
     }
 }
 

@@ -13,3 +13,7 @@ std::wstring chemin_large(const std::string& chemin);
 int errno_de_win32(unsigned long erreur);
 // The same for the last error of the calling thread.
 int derniere_erreur();
+// The same for an operation on chemin: Windows refuses a folder where a file
+// was expected as it refuses a closed file, Linux says EISDIR, and callers
+// tell the user which.
+int errno_sur(const std::wstring& chemin, unsigned long erreur);
