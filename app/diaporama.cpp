@@ -282,12 +282,7 @@ void Tdiapo::demarrer()
 
 void Tdiapo::incruster(uint64_t hote)
 {
-    // The other program's window stays its own: it is only this one's parent,
-    // kept for the rest of the run.
-    QWindow* accueil = QWindow::fromWinId(static_cast<WId>(hote));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    winId();
-    windowHandle()->setParent(accueil);
+    incruster_dans_la_fenetre(*this, hote);
     setGeometry(0, 0, largeur_ecran_, hauteur_ecran_);
     // That window may go before the show is asked to end (Windows' preview):
     // the show goes with it.
