@@ -215,6 +215,7 @@ TEST(lister_repertoire, arret_demande_et_dossier_absent)
     EXPECT_EQ(lister_repertoire(d.chemin(), [&](const Tentree_listee&) { return ++vus < 2; }), 0);
     EXPECT_EQ(vus, 2);
     EXPECT_EQ(lister_repertoire(d / "absent", [](const Tentree_listee&) { return true; }), ENOENT);
+    EXPECT_EQ(lister_repertoire("", [](const Tentree_listee&) { return true; }), ENOENT);
     EXPECT_TRUE(lister(d / "absent").empty());
 }
 
