@@ -194,7 +194,9 @@ TEST(lister_repertoire, racine_avec_point_et_point_point)
                                     if (e.nom() == ".") ++points;
                                     else if (e.nom() == "..") ++points_points;
                                     else ++autres;
-                                    if (e.nom() == "." || e.nom() == "..") EXPECT_TRUE(e.repertoire());
+                                    if (e.nom() == "." || e.nom() == "..") {
+                                        EXPECT_TRUE(e.repertoire());
+                                    }
                                     return true;
                                 }),
               0);
