@@ -57,14 +57,16 @@ void Tdiapo::touche_relachee(int touche)
     // Keys typed into a field never act on the show, Escape included.
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) return;
     // Escape and Q end everything at once, whatever runs. An exit that its
-    // save stops leaves the key to the show, as any other: a pause.
+    // save stops (shown here) leaves the key to the show, as any other: a pause.
     if (touche == touche::echap || touche == touche::q) {
-        try {
-            quitter();
-        } catch (...) {
-            moteur.touche(touche);
-            throw;
+        a_l_abri([&] { quitter(); });
+        if (moteur.termine()) return;
+        if (en_demarrage_) {
+            arret_parcours_ = true;
+            return;
         }
+        moteur.touche(touche);
+        servir_moteur();
         return;
     }
     // During the start-up any other key stops the walk; the show then starts

@@ -73,7 +73,8 @@ public:
     void executer();
 
     // --- what the window, the panel and the save read
-    bool en_cours() const { return en_cours_; }
+    // The program is ending.
+    bool termine() const { return fin_; }
     // A run goes on (or waits to be taken up again after an error).
     bool actif() const;
     Tmode_tirage mode() const { return mode_; }

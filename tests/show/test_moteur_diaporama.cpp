@@ -204,7 +204,24 @@ struct Tscenario {
     int32_t nb_passees = -1;
     int32_t idx = -2;
     int erreurs = 0;
+    // What else the row checks: captions, frames.
+    std::function<void(const Tbanc_moteur&)> verifier;
 };
+
+// A replayed entry's caption: its full path, dots turned into commas.
+std::string titre_rejoue(const std::string& chemin)
+{
+    std::string t = chemin;
+    std::replace(t.begin(), t.end(), '.', ',');
+    return t;
+}
+
+std::vector<int32_t> largeurs(const std::vector<Tcadre>& cadres)
+{
+    std::vector<int32_t> l;
+    for (const Tcadre& c : cadres) l.push_back(c.largeur);
+    return l;
+}
 
 void jouer_scenario(const Tscenario& s)
 {
@@ -214,6 +231,7 @@ void jouer_scenario(const Tscenario& s)
     b.moteur.reglages.dt3_a = b.moteur.reglages.dt3_b = 1000;
     b.moteur.reglages.inc_dx = 5;
     b.moteur.reglages.zoom_max10 = 16;
+    b.moteur.reglages.RadioGroup_titre_ecran = 2;
     std::vector<std::string> entrees;
     for (int k : s.historique) entrees.push_back(b.p(k));
     b.moteur.charger_historique(entrees);
@@ -247,6 +265,7 @@ void jouer_scenario(const Tscenario& s)
     }
     // The panel is always back in its place once the show pauses.
     EXPECT_FALSE(b.vue.hors_de_vue);
+    if (s.verifier) s.verifier(b);
 }
 
 }  // namespace
@@ -289,7 +308,13 @@ TEST(moteur_diaporama, scenarios)
          .effet = 3,
          .touches = {{500, touche_pause}, {3500, touche_pause}},
          .montrees = noms({0, 1}),
-         .fin_ms = 4000},
+         .fin_ms = 4000,
+         // p0 fitted, its zoom skipped; p1 fitted, then its zoom's widths.
+         .verifier =
+             [](const Tbanc_moteur& b) {
+                 EXPECT_EQ(largeurs(b.vue.cadres),
+                           (std::vector<int32_t>{1440, 810, 810, 810, 1262, 1715, 2167, 2620}));
+             }},
         // Panel open: the history, the arrows, the ends.
         {.nom = "espace ouvre, les fleches parcourent sans effet",
          .nb_images = 3,
@@ -304,7 +329,19 @@ TEST(moteur_diaporama, scenarios)
          .touches = {{2500, espace}, {2600, gauche}, {2700, gauche}, {2800, espace}, {6500, touche_pause}},
          .montrees = noms({0, 1, 2, 0, 1, 2, 0}),
          .fin_ms = 6800,
-         .nb_passees = 4},
+         .nb_passees = 4,
+         // Drawn, browsed, replayed, drawn again.
+         .verifier =
+             [](const Tbanc_moteur& b) {
+                 const auto& t = b.vue.titres;
+                 ASSERT_EQ(t.size(), 10u);
+                 EXPECT_EQ(t[0], "(0/3)  photos \\ p0 jpg");
+                 EXPECT_EQ(t[4].substr(0, 6), " [1]  ");
+                 EXPECT_EQ(t[5].substr(0, 6), " [0]  ");
+                 EXPECT_EQ(std::vector<std::string>(t.begin() + 6, t.end()),
+                           (std::vector<std::string>{titre_rejoue(b.p(0)), titre_rejoue(b.p(1)), titre_rejoue(b.p(2)),
+                                                     "(0/3)  photos \\ p0 jpg"}));
+             }},
         // (p2's display was cut by Space: it is new to the browsing, and with
         // the replay flag left set it is shown with its effect.)
         {.nom = "fermer sur la plus recente: rien a rejouer, la fleche sonne",
