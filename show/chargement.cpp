@@ -35,7 +35,8 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::commencer_affichage(const std::string
     const Tdemande_image demande = demande_pour(chemin);
     // The same file for the same effect is already there (the browsing
     // pass loads its entry again on every pass until the next key).
-    if (format == Tformat_image::aucun || format == Tformat_image::metafichier || (image_ && demande_image_ == demande)) {
+    const bool illisible = format == Tformat_image::aucun || format == Tformat_image::metafichier;
+    if (illisible || (image_ && demande_image_ == demande)) {
         preparer_suivante();
         return {};
     }

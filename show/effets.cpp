@@ -155,7 +155,9 @@ void Tmoteur_diaporama::placer_effet(const Tcadre& cadre)
 void Tmoteur_diaporama::placer_dans_le_dernier_cadre()
 {
     if (!image_ || image_->vide()) return;
-    const Tcadre cadre = cadre_effet_.value_or(cadre_ajuste(largeur_ecran_, hauteur_ecran_, image_->largeur, image_->hauteur));
+    // Before any effect: where the fit would put it.
+    const Tcadre cadre =
+        cadre_effet_.value_or(cadre_ajuste(largeur_ecran_, hauteur_ecran_, image_->largeur, image_->hauteur));
     vue_.image(image_, cadre_ajuste_dans(cadre, image_->largeur, image_->hauteur));
     if (ancienne_) prechargeur_->liberer(std::move(ancienne_));
 }

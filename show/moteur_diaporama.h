@@ -89,9 +89,6 @@ public:
     // The picture on screen (nullptr before the first).
     const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
 
-    // The year-month caption of the image being shown.
-    void afficher_an_mois();
-
     // The picture of the first drawing pass, asked for now on the index as it
     // is, before the first run of the show (which then draws with the seed
     // read here). While a walk still fills the index (index_complet false)
@@ -161,6 +158,8 @@ private:
 
     Tpas pas();
     void attendre(Tpause pause);
+    // The year-month caption of the image being shown.
+    void afficher_an_mois();
     // Takes a key; true when it started a run (the next key waits for the
     // next point where keys are read).
     bool servir(int32_t code);
