@@ -18,6 +18,7 @@ namespace {
 
 constexpr int touche_pause = 65;  // a key that starts nothing
 constexpr int espace = 32, gauche = 37, droite = 39, f3 = 114;
+constexpr int echap = 27;  // the window's exit: here, the program's end
 
 // Pictures by name: "pK" is 400 x 300 for an even K and 300 x 400 for an odd
 // one, so that a picture in another one's frame shows; "abime" cannot be read.
@@ -152,6 +153,10 @@ struct Tbanc_moteur {
     void touche_a(int64_t a_ms, int code)
     {
         temps.planifier(a_ms, [this, code] {
+            if (code == echap) {
+                moteur.terminer();
+                return;
+            }
             moteur.touche(code);
             moteur.executer();
         });
@@ -264,7 +269,9 @@ void jouer_scenario(const Tscenario& s)
         EXPECT_NE(std::find(b.vue.sur_ecran.begin(), b.vue.sur_ecran.end(), h[k]), b.vue.sur_ecran.end()) << h[k];
     }
     // The panel is always back in its place once the show pauses.
-    EXPECT_FALSE(b.vue.hors_de_vue);
+    if (!b.moteur.termine()) {
+        EXPECT_FALSE(b.vue.hors_de_vue);
+    }
     if (s.verifier) s.verifier(b);
 }
 
@@ -399,6 +406,31 @@ TEST(moteur_diaporama, scenarios)
          .montrees = noms({0}),
          .mode = Tmode_tirage::historique,
          .panneau = true},
+        {.nom = "F3 en parcourant l'historique ferme le panneau, le tirage reprend",
+         .nb_images = 3,
+         .touches = {{1500, espace}, {1600, f3}, {1700, touche_pause}},
+         .montrees = noms({0, 1, 2}),
+         .fin_ms = 2600},
+        {.nom = "F3 pendant un rejeu ouvre le panneau",
+         .touches = {{1500, espace}, {1600, gauche}, {1700, espace}, {1800, f3}, {1900, touche_pause}},
+         .montrees = noms({0, 1, 0}),
+         .mode = Tmode_tirage::historique,
+         .panneau = true,
+         .idx = 0},
+        // Escape and Q end the program at once, in every state.
+        // (The replay is not over: the show is still on the history, the panel closed.)
+        {.nom = "Echap pendant un rejeu",
+         .touches = {{1500, espace}, {1600, gauche}, {1700, espace}, {1800, echap}},
+         .montrees = noms({0, 1, 0}),
+         .fin_ms = 1800,
+         .mode = Tmode_tirage::historique},
+        {.nom = "Echap en parcourant l'historique",
+         .touches = {{1500, espace}, {1600, echap}},
+         .montrees = noms({0, 1}),
+         .fin_ms = 1600,
+         .mode = Tmode_tirage::historique,
+         .panneau = true},
+        {.nom = "Echap pendant le zoom", .effet = 3, .touches = {{1000, echap}}, .montrees = noms({0}), .fin_ms = 1000},
     };
     for (const Tscenario& s : scenarios) jouer_scenario(s);
 }
