@@ -148,6 +148,49 @@ private slots:
         QCOMPARE(b.code_sortie, std::optional<int>(1));
     }
 
+    // A key released during the walk that does not end the program stops
+    // it, and the show starts on the images found: the walk stops after the
+    // first root (the window's events are handled after each).
+    void une_touche_pendant_le_parcours_l_arrete_et_le_diaporama_commence_data()
+    {
+        QTest::addColumn<int>("touche");  // 0: a click on "continuer [Espace]"
+        QTest::newRow("Espace") << 32;
+        QTest::newRow("continuer [Espace]") << 0;
+        QTest::newRow("fleche droite") << 39;
+        QTest::newRow("fleche gauche") << 37;
+        QTest::newRow("F3") << 114;
+        QTest::newRow("une autre touche") << 65;
+    }
+    void une_touche_pendant_le_parcours_l_arrete_et_le_diaporama_commence()
+    {
+        QFETCH(int, touche);
+        Tbanc b;
+        b.photo("r1/a.jpg", Qt::gray);
+        for (const char* n : {"r2/b.jpg", "r2/c.jpg", "r2/d.jpg"}) b.photo(n, Qt::gray);
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "r1" + "\r\n" + b.donnees / "r2" + "\r\n");
+        b.donnees.fichier("lumenrepose_var.prm", "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n");
+        Tdiapo& d = b.creer();
+        std::optional<bool> panneau_pendant;
+        b.temps.planifier(0, [&] {
+            panneau_pendant = d.panneau->Panel1->isVisible();
+            if (touche == 0)
+                d.Panel_continuer_clik();
+            else
+                d.FormKeyUp(touche);
+        });
+        b.pause_dans(500);
+        d.demarrer();
+        QCOMPARE(panneau_pendant, std::optional<bool>(true));
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "r1/a.jpg"});
+        QVERIFY(!d.panneau->Panel1->isVisible());
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(!d.Label6->isVisible());
+        QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
+        QVERIFY(!b.code_sortie);
+    }
+
     void le_demarrage_suivant_recharge_l_index_stocke()
     {
         Tbanc b;
@@ -206,7 +249,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
         QVERIFY(!b.code_sortie);
-        QVERIFY(!d.moteur.liste_passee.empty());  // the history is kept
+        QVERIFY(!d.moteur.historique().vide());  // the history is kept
         d.FormKeyUp(27);
         // Back: walked again with it.
         std::filesystem::rename(b.donnees / "ailleurs", b.donnees / "r2");
@@ -297,7 +340,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         b.donnees.fichier("img_affichees.lst", "ancienne\r\n");  // the start after a walk removes it
         b.donnees.fichier("image_rep_crt.txt", "x\r\n");
-        d.moteur.liste_passee = {"nouvelle"};
+        QVERIFY(!d.moteur.historique().vide());  // the show's own entries, not written
         QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
@@ -314,7 +357,7 @@ private slots:
         QVERIFY(!d.panneau->Panel1->isVisible());
         b.touche(32);
         QVERIFY(d.panneau->Panel1->isVisible());
-        QCOMPARE(d.moteur.mode_tirage, 0);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(459, 1029, 1001, 39));
         d.panneau->Button_avec_sans_option->click();
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(110, 814, 1700, 254));
@@ -325,7 +368,7 @@ private slots:
         b.touche(32);
         QVERIFY(!d.panneau->Panel1->isVisible());
         QVERIFY(!d.panneau->Panel3->isVisible());
-        QCOMPARE(d.moteur.mode_tirage, 1);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
         QCOMPARE(d.panneau->Button_avec_sans_option->text(), QStringLiteral("options"));
     }
 
