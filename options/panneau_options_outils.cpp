@@ -34,8 +34,8 @@ std::string manuel_installe()
     return cp1252_depuis_qt(QDir::toNativeSeparators(QDir::cleanPath(chemin)));
 }
 
-// The programs entry of the viewer's dialog: folders and executable files only.
-// Linux names carry no ".exe" to filter on.
+// The programs entry of the viewer's dialog: folders and executable files only
+// (Linux names carry no ".exe" to filter on).
 class Tfiltre_executables : public QSortFilterProxyModel {
 public:
     explicit Tfiltre_executables(QFileDialog* dialogue) : QSortFilterProxyModel(dialogue), dialogue_(dialogue) {}
@@ -112,9 +112,12 @@ void Tpanneau_options::SpeedButton_xnviewClick()
         connect(OpenDialog1, &QFileDialog::filterSelected, filtre, &QSortFilterProxyModel::invalidate);
     }
     OpenDialog1->setWindowTitle(QString::fromUtf8("Choix du programme exécutable"));
-    OpenDialog1->setNameFilters({QStringLiteral("programmes (*)"), QStringLiteral("all (*)")});
+    QStringList filtres;
+    for (const std::string& f : filtres_choix_programme()) filtres << qt_depuis_cp1252(f);
+    OpenDialog1->setNameFilters(filtres);
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty()) return;
-    const std::string chemin = cp1252_depuis_qt(OpenDialog1->selectedFiles().first());
+    // Qt's dialogs answer with "/": the program's paths use the system's separator.
+    const std::string chemin = cp1252_depuis_qt(QDir::toNativeSeparators(OpenDialog1->selectedFiles().first()));
     if (!messagerie().confirmer(chemin + "\r\r => Valider")) return;
     // The caption is what the viewer reads next, and what the next save stores.
     xnview_alternative_Label->setText(qt_depuis_cp1252(chemin));

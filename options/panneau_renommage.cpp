@@ -1,5 +1,6 @@
 #include "options/panneau_renommage.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -23,7 +24,8 @@ Tpanneau_renommage::Tpanneau_renommage(QWidget* fenetre, QObject* parent) : QObj
     choisir_repertoire = [fenetre]() -> std::optional<QString> {
         const QString choisi = QFileDialog::getExistingDirectory(fenetre);
         if (choisi.isEmpty()) return std::nullopt;
-        return choisi;
+        // Qt's dialogs answer with "/": the program's paths use the system's separator.
+        return QDir::toNativeSeparators(choisi);
     };
     lancer = [](const std::string& programme, const std::vector<std::string>& arguments) {
         return lancer_detache(programme, arguments);

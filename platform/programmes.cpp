@@ -170,6 +170,15 @@ Tcommande commande_visionneuse(const std::string& programme, const std::string& 
     return c;
 }
 
+std::vector<std::string> filtres_choix_programme()
+{
+#ifdef _WIN32
+    return {"programmes (*.exe)", "all (*.*)"};
+#else
+    return {"programmes (*)", "all (*)"};
+#endif
+}
+
 std::string racine_systeme()
 {
 #ifdef _WIN32

@@ -31,6 +31,11 @@ Tcommande commande_visionneuse(const std::string& programme, const std::string& 
 // What the viewer opens when nothing names a folder: the file system's root.
 std::string racine_systeme();
 
+// The file dialog's filters when the user chooses another viewer: programs,
+// then all files. Windows names programs by their ".exe"; Linux names carry
+// none (the dialog keeps the executable files itself).
+std::vector<std::string> filtres_choix_programme();
+
 // The help document in the PDF reader, then in the web browser.
 Tcommande commande_lecteur_pdf(const std::string& document);
 Tcommande commande_navigateur(const std::string& document);

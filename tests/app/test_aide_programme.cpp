@@ -24,6 +24,10 @@ Tresultat lancer_sans_ecran(const QStringList& arguments)
     if (!p.waitForFinished(30000)) return r;
     if (p.exitStatus() == QProcess::NormalExit) r.code = p.exitCode();
     r.sortie = QString::fromUtf8(p.readAllStandardOutput());
+#ifdef _WIN32
+    // The C runtime's text mode ends Windows' lines with CR LF.
+    r.sortie.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+#endif
     r.erreurs = QString::fromUtf8(p.readAllStandardError());
     return r;
 }

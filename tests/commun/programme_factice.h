@@ -5,15 +5,39 @@
 #include <QString>
 #include <optional>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <vector>
 
 #include "commun/dossier_temporaire.h"
 
 using arguments = std::vector<std::string>;
 
+// The file the stand-in named nom is: nom itself, nom.exe on Windows.
+inline std::string fichier_programme(const std::string& nom)
+{
+#ifdef _WIN32
+    return nom + ".exe";
+#else
+    return nom;
+#endif
+}
+
 // A program that writes its arguments (each ended by a NUL) and its working
 // folder into files beside it, then waits for the file "fin" when told to.
+#ifdef _WIN32
+// Windows runs no script: the build's stand-in program (programme_factice.exe,
+// LUMEN_PROGRAMME_FACTICE) is copied in as nom.exe, which Windows starts when
+// asked for nom; a file nom.attendre tells it to wait.
+inline void script(const Tdossier_temporaire& d, const std::string& nom, bool attendre_fin = false)
+{
+    std::filesystem::create_directories(d.fs(nom + ".exe").parent_path());
+    std::filesystem::copy_file(chemin_fs(LUMEN_PROGRAMME_FACTICE), d.fs(nom + ".exe"),
+                               std::filesystem::copy_options::overwrite_existing);
+    if (attendre_fin) d.fichier(nom + ".attendre", "");
+}
+#else
 inline void script(const Tdossier_temporaire& d, const std::string& nom, bool attendre_fin = false)
 {
     std::string texte = "#!/bin/sh\n"
@@ -27,6 +51,7 @@ inline void script(const Tdossier_temporaire& d, const std::string& nom, bool at
     d.fichier(nom, texte);
     ::chmod((d / nom).c_str(), 0755);
 }
+#endif
 
 inline std::optional<arguments> arguments_de(const Tdossier_temporaire& d, const std::string& nom)
 {

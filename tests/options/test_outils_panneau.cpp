@@ -17,7 +17,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 #include <vector>
 
 #include "commun/dossier_temporaire.h"
@@ -27,7 +29,9 @@
 #include "options/hote_options.h"
 #include "options/images_test.h"
 #include "options/panneau_options.h"
+#include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
+#include "platform/programmes.h"
 #include "platform/temps.h"
 #include "platform/touches.h"
 #include "commun/hote_factice.h"
@@ -47,7 +51,7 @@ struct Tbanc {
         p->Label_repertoire->setText(QStringLiteral("/photos/2014-10-12 avignon"));
         p->rep_album_A->setText(QStringLiteral("/albums/A"));
         p->rep_album_B->setText(QStringLiteral("/albums/B"));
-        hote.image = "/photos/2014-10-12 avignon/IMG_0042.jpg";
+        hote.image = "/photos/2014-10-12 avignon" + std::string(1, separateur) + "IMG_0042.jpg";
     }
     // The stand-in viewer as the viewer's caption.
     void visionneuse(bool attendre_fin = false)
@@ -101,12 +105,14 @@ private slots:
         QTest::addColumn<bool>("rep_et_nom");
         QTest::addColumn<QStringList>("attendus");
         const QString rep = QStringLiteral("/photos/2014-10-12 avignon");
-        const QString image = rep + QStringLiteral("/IMG_0042.jpg");
+        // The image's name joined to its folder the system's way; the root is the system's.
+        const QString image = rep + QChar::fromLatin1(separateur) + QStringLiteral("IMG_0042.jpg");
         QTest::newRow("repertoire de l'image") << Tappel::rep_img << 0 << false << QStringList{rep};
         QTest::newRow("repertoire et nom") << Tappel::rep_img << 0 << true << QStringList{image};
         QTest::newRow("album A") << Tappel::album_A << 0 << false << QStringList{"/albums/A"};
         QTest::newRow("album B, case cochee") << Tappel::album_B << 0 << true << QStringList{"/albums/B"};
-        QTest::newRow("autre appelant") << Tappel::fenetre << 0 << false << QStringList{"/"};
+        QTest::newRow("autre appelant") << Tappel::fenetre << 0 << false
+                                        << QStringList{QString::fromStdString(racine_systeme())};
         QTest::newRow("bouton diaporama") << Tappel::tout_le_rep << 0 << false << QStringList{"-slide", rep};
         QTest::newRow("F3 sur album A") << Tappel::album_A << int(touche::f3) << false << QStringList{"-slide", rep};
         QTest::newRow("F3 depuis la fenetre, case cochee")
@@ -144,6 +150,14 @@ private slots:
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{drole.toStdString()}));
         // The viewer's path itself may hold a space.
         Tdossier_temporaire espace;
+#ifdef _WIN32
+        // The stand-in program writes beside itself, under its own name.
+        script(espace, "mon visionneur/v");
+        b.p->xnview_alternative_Label->setText(QString::fromStdString(espace / "mon visionneur/v"));
+        b.p->Label_repertoire->setText(QStringLiteral("/p"));
+        b.p->Panel_ouvrir_rep_img->clic();
+        QCOMPARE(arguments_de(espace, "mon visionneur/v"), std::optional<arguments>(arguments{"/p"}));
+#else
         std::filesystem::create_directories(espace / "mon visionneur");
         std::filesystem::copy_file(b.outils / "visionneuse", espace / "mon visionneur/v");
         b.p->xnview_alternative_Label->setText(QString::fromStdString(espace / "mon visionneur/v"));
@@ -151,6 +165,7 @@ private slots:
         b.p->Label_repertoire->setText(QStringLiteral("/p"));
         b.p->Panel_ouvrir_rep_img->clic();
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"/p"}));
+#endif
     }
 
     void la_fenetre_repond_pendant_la_visionneuse()
@@ -247,7 +262,7 @@ private slots:
         QFETCH(bool, oui);
         Tbanc b;
         script(b.outils, "autre visionneuse");
-        const QString chemin = QString::fromStdString(b.outils / "autre visionneuse");
+        const QString chemin = QString::fromStdString(b.outils / fichier_programme("autre visionneuse"));
         const QString avant = b.p->xnview_alternative_Label->text();
         b.boites.reponse = oui;
         QString titre;
@@ -264,7 +279,9 @@ private slots:
         });
         b.p->SpeedButton_xnview->click();
         QCOMPARE(titre, QStringLiteral("Choix du programme exécutable"));
-        QCOMPARE(filtres, QStringList({"programmes (*)", "all (*)"}));
+        QStringList attendus;
+        for (const std::string& f : filtres_choix_programme()) attendus << QString::fromStdString(f);
+        QCOMPARE(filtres, attendus);
         if (choisi)
             QCOMPARE(b.boites.questions, std::vector<std::string>{chemin.toStdString() + "\r\r => Valider"});
         else
@@ -303,8 +320,9 @@ private slots:
             d->reject();
         });
         b.p->SpeedButton_xnview->click();
-        QCOMPARE(vus_programmes, QStringList({"programme"}));
-        QCOMPARE(vus_tous, QStringList({"programme", "texte.txt"}));
+        const QString programme = QString::fromStdString(fichier_programme("programme"));
+        QCOMPARE(vus_programmes, QStringList({programme}));
+        QCOMPARE(vus_tous, QStringList({programme, "texte.txt"}));
     }
 
     void aide_absente()
@@ -327,6 +345,11 @@ private slots:
     {
         QFETCH(bool, lecteur);
         QFETCH(bool, navigateur);
+#ifdef _WIN32
+        // Windows' PDF viewer is a fixed path, which no stand-in takes; the
+        // browser is looked for on the PATH as on Linux.
+        if (lecteur) QSKIP("Windows' PDF viewer is C:\\LOGICIELS\\PDFX_Vwr_Port\\PDFXCview.exe, no stand-in on a PATH");
+#endif
         Tbanc b;
         b.donnees.fichier("Lumenrepose_Manuel.pdf", "%PDF");
         if (lecteur) script(b.outils, "xdg-open");
@@ -340,7 +363,10 @@ private slots:
             QCOMPARE(b.outils.lire("xdg-open.pwd"), b.donnees.chemin());
         } else if (navigateur) {
             QTRY_VERIFY(arguments_de(b.outils, "firefox").has_value());
-            QCOMPARE(arguments_de(b.outils, "firefox"), std::optional<arguments>(arguments{"file://" + document}));
+            // "file://" and the path, which begins with "/" on Linux, with a drive on Windows.
+            QCOMPARE(arguments_de(b.outils, "firefox"), std::optional<arguments>(commande_navigateur(document).arguments));
+            QCOMPARE(arguments_de(b.outils, "firefox"),
+                     std::optional<arguments>(arguments{(separateur == '/' ? "file://" : "file:///") + document}));
         }
         QCOMPARE(b.boites.messages,
                  navigateur ? std::vector<std::string>{} : std::vector<std::string>{"Firefox et Acrobat introuvables"});
@@ -382,12 +408,19 @@ private slots:
         } menage{installe};
         { std::ofstream(installe) << "%PDF"; }
         if (copie_donnees) b.donnees.fichier("Lumenrepose_Manuel.pdf", "%PDF");
-        script(b.outils, "xdg-open");
+#ifdef _WIN32
+        // Past Windows' PDF viewer, a fixed path that is not there, the browser opens it.
+        const std::string ouvreur = "firefox";
+#else
+        const std::string ouvreur = "xdg-open";
+#endif
+        script(b.outils, ouvreur);
         const Tchemins chemins(b.outils.chemin());
         b.p->Button_aide->click();
-        QTRY_VERIFY(arguments_de(b.outils, "xdg-open").has_value());
+        QTRY_VERIFY(arguments_de(b.outils, ouvreur).has_value());
         const std::string attendu = copie_donnees ? std::string(b.donnees / "Lumenrepose_Manuel.pdf") : installe;
-        QCOMPARE(arguments_de(b.outils, "xdg-open"), std::optional<arguments>(arguments{attendu}));
+        const arguments recus = ouvreur == "firefox" ? commande_navigateur(attendu).arguments : arguments{attendu};
+        QCOMPARE(arguments_de(b.outils, ouvreur), std::optional<arguments>(recus));
         QCOMPARE(b.boites.messages, std::vector<std::string>{});
     }
 
@@ -400,6 +433,9 @@ private slots:
 
     void fichier_d_exclusion()
     {
+#ifdef _WIN32
+        QSKIP("Windows' editor is notepad.exe, which the shell finds in the system's folder before any stand-in on a PATH");
+#endif
         QFETCH(bool, present);
         Tbanc b;
         if (present) b.donnees.fichier("Lumenrepose_exclusion.txt", "/photos/vieux\r\n");
@@ -416,6 +452,9 @@ private slots:
 
     void editeur_introuvable()
     {
+#ifdef _WIN32
+        QSKIP("Windows' editor is notepad.exe, which the system always has");
+#endif
         Tbanc b;
         const Tchemins chemins(b.outils.chemin());
         b.p->SpeedButton1->click();
@@ -462,7 +501,7 @@ private slots:
         b.p->Button1->click();
         const std::string dossier = b.donnees / "___nb(1-341)jpg";
         QCOMPARE(b.boites.messages,
-                 std::vector<std::string>{"Impossible de cr\xE9" "er le fichier " + dossier + "/image_001.bmp"});
+                 std::vector<std::string>{"Impossible de cr\xE9" "er le fichier " + joindre(dossier, "image_001.bmp")});
         QVERIFY(!QFileInfo::exists(QString::fromStdString(dossier)));
     }
 
