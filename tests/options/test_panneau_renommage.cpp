@@ -17,6 +17,8 @@
 #include "options/hote_options.h"
 #include "options/panneau_options.h"
 #include "options/panneau_renommage.h"
+#include "platform/dossier_donnees.h"
+#include "platform/programmes.h"
 #include "platform/cp1252.h"
 #include "platform/temps.h"
 #include "commun/hote_factice.h"
@@ -316,7 +318,9 @@ private slots:
         b.r->SpeedButton5->click();
         QCOMPARE(b.lancements.size(), 2u);
         for (const Tlancement& l : b.lancements) {
-            QCOMPARE(l.programme, std::string("xdg-open"));
+            // The system's file manager: xdg-open's choice on Linux, explorer.exe on Windows.
+            QCOMPARE(l.programme, commande_explorateur("x").programme);
+            QCOMPARE(l.programme, std::string(separateur == '/' ? "xdg-open" : "explorer.exe"));
             QCOMPARE(l.arguments, std::vector<std::string>{"/photos/été 2005"_cp});
         }
         QVERIFY(b.boites.messages.empty());
