@@ -271,7 +271,9 @@ TEST(ligne_de_commande_windows, chaque_argument_revient_entier)
         ASSERT_TRUE(ligne.has_value()) << c.nom;
         EXPECT_EQ(*ligne, c.ligne) << c.nom;
         EXPECT_EQ(relire_ligne_windows(*ligne), attendus(c.commande)) << c.nom;
-        if (const auto systeme = relire_par_le_systeme(*ligne)) EXPECT_EQ(*systeme, attendus(c.commande)) << c.nom;
+        if (const auto systeme = relire_par_le_systeme(*ligne)) {
+            EXPECT_EQ(*systeme, attendus(c.commande)) << c.nom;
+        }
         // ShellExecute's parameters: the same without the program.
         const auto parametres = parametres_windows(c.commande);
         ASSERT_TRUE(parametres.has_value()) << c.nom;
@@ -298,8 +300,9 @@ TEST(ligne_de_commande_windows, hostile_en_tous_sens)
         const auto ligne = ligne_de_commande_windows(c);
         ASSERT_TRUE(ligne.has_value()) << tous[i];
         ASSERT_EQ(relire_ligne_windows(*ligne), attendus(c)) << "[" << tous[i] << "] -> [" << *ligne << "]";
-        if (const auto systeme = relire_par_le_systeme(*ligne))
+        if (const auto systeme = relire_par_le_systeme(*ligne)) {
             ASSERT_EQ(*systeme, attendus(c)) << "[" << tous[i] << "] -> [" << *ligne << "]";
+        }
     }
 }
 
