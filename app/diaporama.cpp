@@ -27,6 +27,7 @@
 #include "options/panneau_options.h"
 #include "platform/application.h"
 #include "platform/ecran_de_veille.h"
+#include "platform/fenetre_hote.h"
 #include "platform/messagerie.h"
 #include "platform/maintien_eveil_systeme.h"
 #include "platform/temps_qt.h"
@@ -250,9 +251,13 @@ void Tdiapo::demarrer()
     attente.start();
     while (windowHandle() && !windowHandle()->isExposed() && attente.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    activateWindow();
-    // Keys go to the window, not to the first field of the hidden panel.
-    setFocus();
+    // Inside another program's window the keyboard stays that program's (the
+    // framework's, the settings dialog around a preview).
+    if (!incrustee()) {
+        activateWindow();
+        // Keys go to the window, not to the first field of the hidden panel.
+        setFocus();
+    }
     FormActivate();
     // The start-up, then the first run of the show, which the engine serves
     // until the show pauses. The caption labels are emptied and put flush
@@ -280,9 +285,13 @@ void Tdiapo::incruster(uint64_t hote)
     // The other program's window stays its own: it is only this one's parent,
     // kept for the rest of the run.
     QWindow* accueil = QWindow::fromWinId(static_cast<WId>(hote));
+    setAttribute(Qt::WA_ShowWithoutActivating);
     winId();
     windowHandle()->setParent(accueil);
     setGeometry(0, 0, largeur_ecran_, hauteur_ecran_);
+    // That window may go before the show is asked to end (Windows' preview):
+    // the show goes with it.
+    surveiller_fenetre_hote(this, hote, [this] { fin_demandee(); });
 }
 
 void Tdiapo::fin_demandee()

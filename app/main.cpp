@@ -27,7 +27,12 @@ int main(int argc, char** argv)
     }
     // Read before Qt takes its own options out of the command line.
     const std::string caractere = caractere_mode(argc, argv);
-    const std::optional<uint64_t> hote = fenetre_hote(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+    // Windows' settings give their preview's window after /p and their own after /c.
+    const Tcommutateurs commutateurs = commutateurs_du_systeme();
+    const std::optional<uint64_t> apercu = fenetre_du_commutateur(argc, argv, 'p', commutateurs);
+    const std::optional<uint64_t> proprietaire = fenetre_du_commutateur(argc, argv, 'c', commutateurs);
+    const std::optional<uint64_t> hote =
+        apercu ? apercu : fenetre_hote(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
     const Tmode_lancement mode = mode_avec_hote(choisir_mode(caractere), hote);
 
     // The show's first picture is foreseen from the files while Qt and the
@@ -40,6 +45,10 @@ int main(int argc, char** argv)
     if (mode != Tmode_lancement::configuration) {
         preparer_x11_pour_plusieurs_fils();
         if (hote) taille = taille_fenetre_hote(*hote);
+        // A preview whose window is already gone (the settings moved on to
+        // another screen saver): nothing to draw into, and nobody asked for
+        // a full-screen show.
+        if (apercu && !taille) return 0;
         prechargeur = std::make_unique<Tprechargeur>(preparer_image);
         Tecran_systeme ecran_systeme = taille_ecran_systeme;
         if (taille)
@@ -51,6 +60,7 @@ int main(int argc, char** argv)
     std::unique_ptr<QWidget> fenetre;
     if (mode == Tmode_lancement::configuration) {
         fenetre = std::make_unique<Twinparam>();
+        if (proprietaire) confier_a_la_fenetre(*fenetre, *proprietaire);
         fenetre->show();
     } else {
         if (titre_application(mode)) QCoreApplication::setApplicationName(QStringLiteral("Lumenrepose"));
@@ -64,7 +74,8 @@ int main(int argc, char** argv)
         if (taille) dependances.hote = hote;
         auto diapo = std::make_unique<Tdiapo>(caractere, std::move(dependances));
         diapo->moteur.semer_premiere_course(graine);
-        // SIGTERM (the framework ending its hack, or kill) ends in order too.
+        // SIGTERM (the framework ending its hack, or kill), or on Windows a
+        // close asked of the window or the session's end, ends in order too.
         surveiller_demande_de_fin(diapo.get(), [d = diapo.get()] { d->fin_demandee(); });
         diapo->demarrer();
         fenetre = std::move(diapo);

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "platform/commutateurs.h"
+
 std::string caractere_mode(int argc, const char* const* argv)
 {
     if (argc < 2 || !argv[1] || !argv[1][0] || !argv[1][1]) return {};
@@ -48,7 +50,30 @@ std::optional<uint64_t> numero_de_fenetre(const char* texte)
     return n;
 }
 
+// A window handle as Windows writes it after a switch: decimal only.
+std::optional<uint64_t> numero_decimal(std::string_view t)
+{
+    uint64_t n = 0;
+    const auto [fin, erreur] = std::from_chars(t.data(), t.data() + t.size(), n, 10);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || n == 0) return std::nullopt;
+    return n;
+}
+
 }  // namespace
+
+Tcommutateurs commutateurs_du_systeme()
+{
+    return commutateurs_avec_fenetre ? Tcommutateurs::avec_fenetre : Tcommutateurs::sans_fenetre;
+}
+
+std::optional<uint64_t> fenetre_du_commutateur(int argc, const char* const* argv, char mode, Tcommutateurs regle)
+{
+    if (regle != Tcommutateurs::avec_fenetre || caractere_mode(argc, argv) != std::string(1, mode)) return std::nullopt;
+    const std::string_view commutateur = argv[1];
+    if (commutateur.size() > 2 && commutateur[2] == ':') return numero_decimal(commutateur.substr(3));
+    if (commutateur.size() == 2 && argc > 2 && argv[2]) return numero_decimal(argv[2]);
+    return std::nullopt;
+}
 
 std::optional<uint64_t> fenetre_hote(int argc, const char* const* argv, const char* xscreensaver_window)
 {

@@ -19,6 +19,20 @@ Tmode_lancement choisir_mode(const std::string& caractere);
 // The show modes started by the system carry the application title.
 bool titre_application(Tmode_lancement mode);
 
+// Whether a window handle follows the switches /p and /c, as Windows gives
+// them: decimal, after a colon ("/p:1234") or as the next argument
+// ("/p 1234"). Where none does, "/p 1234" is the full-screen show.
+enum class Tcommutateurs {
+    sans_fenetre,
+    avec_fenetre,
+};
+// The rule of the system the program runs on.
+Tcommutateurs commutateurs_du_systeme();
+// The window after the switch whose mode character is mode ('p': the preview
+// to draw into; 'c': the settings dialog that owns the configuration), or
+// none: another switch, no handle, or one that is not a decimal number above 0.
+std::optional<uint64_t> fenetre_du_commutateur(int argc, const char* const* argv, char mode, Tcommutateurs regle);
+
 // The window a screen-saver framework gives the show to draw into: the number
 // after "-window-id" (or "--window-id"), else the environment's
 // XSCREENSAVER_WINDOW (xscreensaver starts its hacks with "--root" or "-root"

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/fichiers.h"
 #include "util/texte.h"
 
@@ -121,11 +120,6 @@ std::string borne(std::string_view t)
 }
 
 }  // namespace
-
-erreur_ecriture_ini::erreur_ecriture_ini(int code, const std::string& chemin)
-    : erreur_es(code, "Impossible d'écrire dans "_cp + chemin)
-{
-}
 
 std::string valeur_ini(std::string_view contenu, std::string_view section, std::string_view cle,
                        std::string_view defaut)

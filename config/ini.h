@@ -27,16 +27,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/erreurs.h"
-
-// The buffer the dialog reads values into.
-inline constexpr std::size_t taille_tampon_ini = 2048;
-
-// A write the system refused: "Impossible d'écrire dans %s", %s the file's path.
-class erreur_ecriture_ini : public erreur_es {
-public:
-    erreur_ecriture_ini(int code, const std::string& chemin);
-};
+#include "platform/profil_ini.h"
 
 // The value of cle in section within the bytes of an INI file, or defaut.
 std::string valeur_ini(std::string_view contenu, std::string_view section, std::string_view cle,
@@ -45,18 +36,19 @@ std::string valeur_ini(std::string_view contenu, std::string_view section, std::
 std::string contenu_avec_valeur_ini(std::string_view contenu, std::string_view section, std::string_view cle,
                                     std::string_view valeur);
 
-// One INI file on disk. It keeps nothing in memory: each read reads the file,
-// each write rewrites it at once (atomically: temporary file, then rename).
-class Tfichier_ini {
+// One INI file on disk, where the system has no profile functions to keep it.
+// It keeps nothing in memory: each read reads the file, each write rewrites it
+// at once (atomically: temporary file, then rename).
+class Tfichier_ini : public Tprofil_ini {
 public:
     explicit Tfichier_ini(std::string chemin) : chemin_(std::move(chemin)) {}
-    const std::string& chemin() const { return chemin_; }
+    const std::string& chemin() const override { return chemin_; }
 
     // A missing or unreadable file gives the default, as a missing key does.
-    std::string lire_texte(std::string_view section, std::string_view cle, std::string_view defaut) const;
+    std::string lire_texte(std::string_view section, std::string_view cle, std::string_view defaut) const override;
     // Raises erreur_ecriture_ini when the file cannot be read back or written;
     // the file is then left as it was.
-    void ecrire_texte(std::string_view section, std::string_view cle, std::string_view valeur) const;
+    void ecrire_texte(std::string_view section, std::string_view cle, std::string_view valeur) const override;
 
 private:
     std::string chemin_;

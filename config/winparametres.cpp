@@ -62,7 +62,20 @@ std::string chemin_lumen_repose_ini()
     return joindre(dossier_configuration(), "Lumen_repose.ini");
 }
 
-Twinparam::Twinparam(std::string chemin_ini, QWidget* parent) : QWidget(parent), chemin_ini_(std::move(chemin_ini))
+std::unique_ptr<Tprofil_ini> ini_lumen_repose()
+{
+    if (auto systeme = profil_ini_du_systeme("Lumen_repose.ini")) return systeme;
+    return std::make_unique<Tfichier_ini>(chemin_lumen_repose_ini());
+}
+
+Twinparam::Twinparam(QWidget* parent) : Twinparam(ini_lumen_repose(), parent) {}
+
+Twinparam::Twinparam(std::string chemin_ini, QWidget* parent)
+    : Twinparam(std::make_unique<Tfichier_ini>(std::move(chemin_ini)), parent)
+{
+}
+
+Twinparam::Twinparam(std::unique_ptr<Tprofil_ini> ini, QWidget* parent) : QWidget(parent), ini_(std::move(ini))
 {
     creer_controles();
     FormCreate(this);
@@ -102,17 +115,16 @@ void Twinparam::creer_controles()
 
 void Twinparam::FormCreate(QObject*)
 {
-    const Tfichier_ini ini(chemin_ini_);
-    Edit1->setText(qt_depuis_cp1252(ini.lire_texte(section, cle_texte, texte_par_defaut)));
-    montrer_texte(ComboBox1, qt_depuis_cp1252(ini.lire_texte(section, cle_couleur, couleur_par_defaut)));
+    Edit1->setText(qt_depuis_cp1252(ini_->lire_texte(section, cle_texte, texte_par_defaut)));
+    montrer_texte(ComboBox1, qt_depuis_cp1252(ini_->lire_texte(section, cle_couleur, couleur_par_defaut)));
 }
 
 void Twinparam::Button1Click(QObject*)
 {
-    creer_dossier_de(chemin_ini_);
-    const Tfichier_ini ini(chemin_ini_);
-    ini.ecrire_texte(section, cle_texte, cp1252_depuis_qt(Edit1->text()));
-    ini.ecrire_texte(section, cle_couleur, cp1252_depuis_qt(ComboBox1->currentText()));
+    // The system's profile functions keep their own folder.
+    if (dynamic_cast<const Tfichier_ini*>(ini_.get())) creer_dossier_de(ini_->chemin());
+    ini_->ecrire_texte(section, cle_texte, cp1252_depuis_qt(Edit1->text()));
+    ini_->ecrire_texte(section, cle_couleur, cp1252_depuis_qt(ComboBox1->currentText()));
     close();
 }
 

@@ -1,11 +1,8 @@
 #include "platform/copie_fichier.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <optional>
 
+#include "platform/descripteurs.h"
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
 
@@ -16,7 +13,7 @@ struct Tsource {
     int fd = -1;
     ~Tsource()
     {
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) fermer_lecture(fd);
     }
 };
 
@@ -25,8 +22,7 @@ struct Tsource {
 int copier_fichier_entier(const std::string& source, const std::string& cible)
 {
     Tsource s;
-    s.fd = ::open(chemin_systeme(source).c_str(), O_RDONLY | O_CLOEXEC);
-    if (s.fd < 0) return errno;
+    if (const int code = ouvrir_en_lecture(source, s.fd)) return code;
     std::optional<Tecriture_atomique> ecriture;
     try {
         ecriture.emplace(cible);
@@ -35,11 +31,9 @@ int copier_fichier_entier(const std::string& source, const std::string& cible)
     }
     char tampon[65536];
     while (true) {
-        const ssize_t n = ::read(s.fd, tampon, sizeof tampon);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw erreur_es(errno);
-        }
+        int code = 0;
+        const int64_t n = lire_suite(s.fd, tampon, sizeof tampon, code);
+        if (n < 0) throw erreur_es(code);
         if (n == 0) break;
         ecriture->ecrire(tampon, static_cast<std::size_t>(n));
     }

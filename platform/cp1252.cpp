@@ -19,16 +19,43 @@ void ajouter_utf8(std::string& sortie, char32_t c)
     } else if (c < 0x800) {
         sortie += static_cast<char>(0xC0 | (c >> 6));
         sortie += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         sortie += static_cast<char>(0xE0 | (c >> 12));
+        sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        sortie += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        sortie += static_cast<char>(0xF0 | (c >> 18));
+        sortie += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
         sortie += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         sortie += static_cast<char>(0x80 | (c & 0x3F));
     }
 }
 
+void ajouter_utf16(std::u16string& sortie, char32_t c)
+{
+    if (c < 0x10000) {
+        sortie += static_cast<char16_t>(c);
+    } else {
+        c -= 0x10000;
+        sortie += static_cast<char16_t>(0xD800 | (c >> 10));
+        sortie += static_cast<char16_t>(0xDC00 | (c & 0x3FF));
+    }
+}
+
+// One character of UTF-16 at texte[i], advancing i; a lone surrogate comes
+// back as itself.
+char32_t lire_utf16(std::u16string_view texte, std::size_t& i)
+{
+    const char32_t u = texte[i++];
+    if (u >= 0xD800 && u <= 0xDBFF && i < texte.size() && texte[i] >= 0xDC00 && texte[i] <= 0xDFFF)
+        return 0x10000 + ((u - 0xD800) << 10) + (texte[i++] - 0xDC00);
+    return u;
+}
+
 // Decodes one UTF-8 character at texte[i], advancing i; nothing when the
-// sequence is malformed, overlong, a surrogate or beyond U+10FFFF.
-std::optional<char32_t> lire_utf8(std::string_view texte, std::size_t& i)
+// sequence is malformed, overlong, a surrogate (unless allowed: the
+// UTF-8 form of a Windows name) or beyond U+10FFFF.
+std::optional<char32_t> lire_utf8(std::string_view texte, std::size_t& i, bool substituts_permis = false)
 {
     const auto o0 = static_cast<unsigned char>(texte[i]);
     if (o0 < 0x80) {
@@ -53,7 +80,7 @@ std::optional<char32_t> lire_utf8(std::string_view texte, std::size_t& i)
         if ((o & 0xC0) != 0x80) return std::nullopt;
         c = (c << 6) | (o & 0x3F);
     }
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    if (c < minimum || c > 0x10FFFF || (!substituts_permis && c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
     i += suite + 1;
     return c;
 }
@@ -124,4 +151,51 @@ std::string utf8_vers_cp1252_approche(std::string_view texte)
         sortie += '?';
         return true;
     });
+}
+
+std::u16string cp1252_vers_utf16(std::string_view texte)
+{
+    std::u16string sortie;
+    sortie.reserve(texte.size());
+    for (char octet : texte) sortie += static_cast<char16_t>(cp1252_vers_unicode(static_cast<unsigned char>(octet)));
+    return sortie;
+}
+
+std::optional<std::string> utf16_vers_cp1252(std::u16string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size());
+    for (const char16_t u : texte) {
+        // A surrogate, paired or not, is outside the code page.
+        const auto octet = unicode_vers_cp1252(u >= 0xD800 && u <= 0xDFFF ? 0xFFFF : u);
+        if (!octet) return std::nullopt;
+        sortie += static_cast<char>(*octet);
+    }
+    return sortie;
+}
+
+std::string utf16_vers_utf8(std::u16string_view texte)
+{
+    std::string sortie;
+    sortie.reserve(texte.size() + texte.size() / 4);
+    std::size_t i = 0;
+    while (i < texte.size()) ajouter_utf8(sortie, lire_utf16(texte, i));
+    return sortie;
+}
+
+std::u16string utf8_vers_utf16(std::string_view texte)
+{
+    std::u16string sortie;
+    sortie.reserve(texte.size());
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const std::size_t debut = i;
+        if (const auto c = lire_utf8(texte, i, true)) {
+            ajouter_utf16(sortie, *c);
+        } else {
+            i = debut + 1;
+            sortie += u'\uFFFD';
+        }
+    }
+    return sortie;
 }

@@ -31,3 +31,7 @@ std::optional<Ttaille_fenetre> taille_fenetre_hote(uint64_t fenetre)
     if (!ok || erreur_vue || attributs.width <= 0 || attributs.height <= 0) return std::nullopt;
     return Ttaille_fenetre{attributs.width, attributs.height};
 }
+
+void surveiller_fenetre_hote(QObject*, uint64_t, std::function<void()>) {}
+
+void confier_a_la_fenetre(QWidget&, uint64_t) {}

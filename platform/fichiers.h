@@ -28,14 +28,15 @@ public:
     bool cache() const { return cache_; }
     // Bytes; 0 for a folder or a broken link.
     int64_t taille() const;
-    // The system's name, for the rare caller that must go on from it.
+    // The system's name (UTF-8 on Linux; on Windows UTF-8 of its UTF-16),
+    // for the rare caller that must go on from it.
     const char* nom_systeme() const { return nom_systeme_; }
 
 private:
     friend int lister_repertoire(const std::string&, const std::function<bool(const Tentree_listee&)>&);
     void connaitre() const;
 
-    int dossier_fd_ = -1;
+    const void* lecture_ = nullptr;  // the listing's own state, in the system's form
     const char* nom_systeme_ = "";
     std::string nom_;
     bool representable_ = false;
@@ -138,11 +139,13 @@ std::FILE* ouvrir_flux_ordinaire(const std::string& chemin);
 std::string cause_echec_ouverture(int code);
 
 // The longest path, in the system's bytes, that it opens by its full name
-// (PATH_MAX less the end of the string).
+// (PATH_MAX less the end of the string; on Windows, what the \\?\ form of a
+// path allows, counted in bytes of its UTF-8, never fewer than its UTF-16 units).
 std::size_t longueur_max_chemin_systeme();
 
-// The system's form of a Windows-1252 path: a path under a folder retained
-// below goes back to that folder's own bytes.
+// The system's form of a Windows-1252 path, in UTF-8 (which on Windows the
+// file code turns into UTF-16): a path under a folder retained below goes
+// back to that folder's own bytes.
 std::string chemin_systeme(const std::string& chemin);
 // A folder the program names by chemin (an approximate Windows-1252 form) but
 // whose system name is systeme: the data and configuration folders keep the

@@ -5,10 +5,6 @@
 #include <optional>
 #include <string>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
-
 #include "platform/fichiers.h"
 
 struct Tidentite {
@@ -18,15 +14,7 @@ struct Tidentite {
 };
 
 // Nothing when the folder cannot be reached, or where the system gives no
-// stable number (the walk then has no guard against link cycles).
-inline std::optional<Tidentite> identite_repertoire(const std::string& chemin)
-{
-#ifdef _WIN32
-    (void)chemin;
-    return std::nullopt;
-#else
-    struct stat st {};
-    if (::stat(chemin_systeme(chemin).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
-    return Tidentite{static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
-#endif
-}
+// stable number (the walk then has no guard against link cycles). Device and
+// inode on Linux; volume serial number and file index on Windows, so that
+// junctions are caught too.
+std::optional<Tidentite> identite_repertoire(const std::string& chemin);

@@ -51,7 +51,79 @@ std::string_view nom_du_programme(std::string_view programme)
     return barre == std::string_view::npos ? programme : programme.substr(barre + 1);
 }
 
+// cmd.exe starts these, with its own reading of the line.
+bool fichier_de_commandes(std::string_view programme)
+{
+    // Windows' names, wherever the line is built.
+    const auto barre = programme.find_last_of("\\/");
+    std::string_view nom = barre == std::string_view::npos ? programme : programme.substr(barre + 1);
+    // "x.bat." and "x.bat " are x.bat to Windows.
+    while (!nom.empty() && (nom.back() == '.' || nom.back() == ' ')) nom.remove_suffix(1);
+    const auto point = nom.rfind('.');
+    if (point == std::string_view::npos) return false;
+    std::string extension(nom.substr(point + 1));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension == "bat" || extension == "cmd";
+}
+
+// One argument as the C runtime reads it back.
+void ajouter_argument_windows(std::string& ligne, std::string_view argument, bool toujours_entre_guillemets)
+{
+    if (!toujours_entre_guillemets && !argument.empty() &&
+        argument.find_first_of(std::string_view(" \t\n\v\"", 5)) == std::string_view::npos) {
+        ligne += argument;
+        return;
+    }
+    ligne += '"';
+    std::size_t barres = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++barres;
+            continue;
+        }
+        // Backslashes are themselves except before a quote.
+        ligne.append(c == '"' ? 2 * barres + 1 : barres, '\\');
+        barres = 0;
+        ligne += c;
+    }
+    // Before the closing quote, doubled so that it stays a closing quote.
+    ligne.append(2 * barres, '\\');
+    ligne += '"';
+}
+
+std::optional<std::string> arguments_windows(const Tcommande& commande)
+{
+    const bool lot = fichier_de_commandes(commande.programme);
+    std::string ligne;
+    for (const std::string& a : commande.arguments) {
+        if (a.find('\0') != std::string::npos) return std::nullopt;
+        if (lot && a.find_first_of("\"%\r\n") != std::string::npos) return std::nullopt;
+        if (&a != &commande.arguments.front()) ligne += ' ';
+        ajouter_argument_windows(ligne, a, lot);
+    }
+    return ligne;
+}
+
 }  // namespace
+
+std::optional<std::string> ligne_de_commande_windows(const Tcommande& commande)
+{
+    const std::string& p = commande.programme;
+    // The program's name is read up to the next quote, backslashes and all.
+    if (p.empty() || p.find_first_of(std::string_view("\"\0", 2)) != std::string::npos) return std::nullopt;
+    const std::optional<std::string> arguments = arguments_windows(commande);
+    if (!arguments) return std::nullopt;
+    std::string ligne = '"' + p + '"';
+    if (!commande.arguments.empty()) ligne += ' ' + *arguments;
+    return ligne;
+}
+
+std::optional<std::string> parametres_windows(const Tcommande& commande)
+{
+    if (!ligne_de_commande_windows(commande)) return std::nullopt;
+    return arguments_windows(commande);
+}
 
 std::string choisir_visionneuse(std::string_view chemins)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Outside programs the user has not chosen: the platform's own openers, and
 // the command lines the program gives them, as a program and its arguments.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,3 +38,19 @@ Tcommande commande_navigateur(const std::string& document);
 Tcommande commande_editeur(const std::string& fichier);
 // A folder in the file manager.
 Tcommande commande_explorateur(const std::string& dossier);
+
+// How Windows hands a program its arguments: one command line, which the
+// program's C runtime (and CommandLineToArgvW) cuts again into arguments.
+// The program's name comes in quotes; an argument goes as it is when nothing
+// in it needs quoting, else in quotes, the backslashes before a quote or
+// before the closing quote doubled, the quote itself behind a backslash.
+// Nothing else is special: "&|<>^%" mean something to cmd.exe only, which
+// is never asked. A batch file (.bat, .cmd) is read by cmd.exe all the same:
+// its arguments are always quoted.
+// None when the line would not give the arguments back whole: a NUL anywhere,
+// a quote in the program's name (no file name holds one), an empty name; for
+// a batch file a quote, "%", CR or LF in an argument, which cmd.exe would read.
+std::optional<std::string> ligne_de_commande_windows(const Tcommande& commande);
+// The same without the program's name: the parameters ShellExecute is given
+// beside the program it opens.
+std::optional<std::string> parametres_windows(const Tcommande& commande);

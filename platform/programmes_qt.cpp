@@ -27,7 +27,11 @@ bool lancer_detache(const std::string& programme, const std::vector<std::string>
     return QProcess::startDetached(qt_depuis_cp1252(programme), arguments_qt(arguments), dossier);
 }
 
-Tprocessus::Tprocessus() : processus_(std::make_unique<QProcess>()) {}
+struct Tprocessus::Tetat {
+    QProcess processus;
+};
+
+Tprocessus::Tprocessus() : etat_(std::make_unique<Tetat>()) {}
 
 // Waited for to its end by its owner, so never torn down running.
 Tprocessus::~Tprocessus() = default;
@@ -35,15 +39,17 @@ Tprocessus::~Tprocessus() = default;
 bool Tprocessus::lancer(const Tcommande& commande)
 {
     // Its output goes where ours goes: an unread pipe would stop it once full.
-    processus_->setProcessChannelMode(QProcess::ForwardedChannels);
-    processus_->setStandardInputFile(QProcess::nullDevice());
-    processus_->start(qt_depuis_cp1252(commande.programme), arguments_qt(commande.arguments));
-    return processus_->waitForStarted();
+    QProcess& p = etat_->processus;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(qt_depuis_cp1252(commande.programme), arguments_qt(commande.arguments));
+    return p.waitForStarted();
 }
 
 bool Tprocessus::termine()
 {
-    if (processus_->state() == QProcess::NotRunning) return true;
+    QProcess& p = etat_->processus;
+    if (p.state() == QProcess::NotRunning) return true;
     // A look without waiting: the caller's own rounds set the pace.
-    return processus_->waitForFinished(0) || processus_->state() == QProcess::NotRunning;
+    return p.waitForFinished(0) || p.state() == QProcess::NotRunning;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // Outside programs started from a program and its arguments, never through a
 // shell: a name with spaces, quotes, "$" or a leading "-" reaches the program
-// as one argument, unchanged. Texts are Windows-1252.
+// as one argument, unchanged. Texts are Windows-1252. On Linux through
+// QProcess; on Windows the programs waited for through CreateProcessW, the
+// others through ShellExecuteW, which also finds the programs the system
+// registers by name (firefox.exe) and opens a document or a folder with its
+// own program, each with a command line that gives the arguments back whole.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/programmes.h"
-
-class QProcess;
 
 // Starts programme (a path, or a name looked up on the PATH) with its
 // arguments, in repertoire when it is not empty, and does not wait for it.
@@ -34,5 +36,6 @@ public:
     bool termine();
 
 private:
-    std::unique_ptr<QProcess> processus_;
+    struct Tetat;
+    std::unique_ptr<Tetat> etat_;
 };

@@ -46,6 +46,10 @@ std::optional<std::tm> heure_locale(int64_t secondes)
 {
     const auto t = static_cast<std::time_t>(secondes);
     std::tm local{};
+#ifdef _WIN32
+    if (localtime_s(&local, &t) != 0) return std::nullopt;
+#else
     if (!localtime_r(&t, &local)) return std::nullopt;
+#endif
     return local;
 }

@@ -2,9 +2,13 @@
 // An index build with everything it reads under the test's hand: default
 // filters (or the test's), a photo tree, a data folder, a virtual clock that
 // counts the event-loop rounds, the progress captions recorded.
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -17,6 +21,7 @@
 #include "index/fichiers_index.h"
 #include "index/filtres.h"
 #include "index/scan.h"
+#include "platform/fichiers.h"
 #include "platform/temps.h"
 
 // A virtual clock that also counts the event-loop rounds asked of it.
@@ -70,35 +75,96 @@ struct Tbanc_construction {
     }
 };
 
-// Makes below racine a chain of folders whose path is exactly longueur bytes,
-// each made from its parent's descriptor (a full path that long could not be
-// made by name), and returns that path; fd_fin receives the last folder's
-// descriptor, the caller's to close. -1 in fd_fin when it could not be made.
-inline std::string creer_chemin_long(const std::string& racine, std::size_t longueur, int& fd_fin)
-{
-    fd_fin = -1;
-    int fd = ::open(racine.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return {};
-    std::string chemin = racine;
-    while (chemin.size() < longueur) {
-        const std::string segment(std::min<std::size_t>(200, longueur - chemin.size() - 1), 'd');
-        const bool fait = ::mkdirat(fd, segment.c_str(), 0755) == 0;
-        const int sous = fait ? ::openat(fd, segment.c_str(), O_RDONLY | O_DIRECTORY) : -1;
-        ::close(fd);
-        if (sous < 0) return {};
-        fd = sous;
-        chemin += "/" + segment;
+// A chain of folders below racine whose path is exactly longueur bytes, each
+// made from its parent (on Linux through its descriptor: a full path that long
+// could not be made by name; on Windows under the \\?\ form), in which files
+// and folders can then be made.
+class Tchemin_long {
+public:
+    Tchemin_long(const std::string& racine, std::size_t longueur)
+    {
+#ifdef _WIN32
+        large_ = L"\\\\?\\" + chemin_fs(racine).wstring();
+        std::string chemin = racine;
+        while (chemin.size() < longueur) {
+            const std::string segment(std::min<std::size_t>(200, longueur - chemin.size() - 1), 'd');
+            large_ += L'\\' + std::wstring(segment.begin(), segment.end());
+            if (!::CreateDirectoryW(large_.c_str(), nullptr)) return;
+            chemin += "\\" + segment;
+        }
+        chemin_ = chemin;
+#else
+        int fd = ::open(racine.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        std::string chemin = racine;
+        while (chemin.size() < longueur) {
+            const std::string segment(std::min<std::size_t>(200, longueur - chemin.size() - 1), 'd');
+            const bool fait = ::mkdirat(fd, segment.c_str(), 0755) == 0;
+            const int sous = fait ? ::openat(fd, segment.c_str(), O_RDONLY | O_DIRECTORY) : -1;
+            ::close(fd);
+            if (sous < 0) return;
+            fd = sous;
+            chemin += "/" + segment;
+        }
+        fd_ = fd;
+        chemin_ = chemin;
+#endif
     }
-    fd_fin = fd;
-    return chemin;
-}
+    ~Tchemin_long()
+    {
+#ifndef _WIN32
+        if (fd_ >= 0) ::close(fd_);
+#endif
+    }
+    Tchemin_long(const Tchemin_long&) = delete;
+    Tchemin_long& operator=(const Tchemin_long&) = delete;
 
-// A file of one byte named nom in the folder of fd.
-inline bool creer_fichier_dans(int fd, const std::string& nom)
+    // Empty when the chain could not be made.
+    const std::string& chemin() const { return chemin_; }
+    // A file of one byte named nom in the last folder.
+    bool fichier(const std::string& nom) const
+    {
+        if (chemin_.empty()) return false;
+#ifdef _WIN32
+        HANDLE h = ::CreateFileW((large_ + L'\\' + std::wstring(nom.begin(), nom.end())).c_str(), GENERIC_WRITE, 0,
+                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        DWORD ecrits = 0;
+        const bool ecrit = ::WriteFile(h, "x", 1, &ecrits, nullptr) && ecrits == 1;
+        ::CloseHandle(h);
+        return ecrit;
+#else
+        const int f = ::openat(fd_, nom.c_str(), O_WRONLY | O_CREAT, 0644);
+        if (f < 0) return false;
+        const bool ecrit = ::write(f, "x", 1) == 1;
+        ::close(f);
+        return ecrit;
+#endif
+    }
+    // A folder named nom in the last folder.
+    bool dossier(const std::string& nom) const
+    {
+        if (chemin_.empty()) return false;
+#ifdef _WIN32
+        return ::CreateDirectoryW((large_ + L'\\' + std::wstring(nom.begin(), nom.end())).c_str(), nullptr) != 0;
+#else
+        return ::mkdirat(fd_, nom.c_str(), 0755) == 0;
+#endif
+    }
+
+private:
+#ifdef _WIN32
+    std::wstring large_;
+#else
+    int fd_ = -1;
+#endif
+    std::string chemin_;
+};
+
+// Whether a path as long as the system opens can be made here at all (wine
+// stops at its host's own limit, shorter than Windows').
+inline bool chemins_au_plus_long_possibles()
 {
-    const int f = ::openat(fd, nom.c_str(), O_WRONLY | O_CREAT, 0644);
-    if (f < 0) return false;
-    const bool ecrit = ::write(f, "x", 1) == 1;
-    ::close(f);
-    return ecrit;
+    const Tdossier_temporaire essai;
+    return !Tchemin_long(essai.chemin(), longueur_max_chemin_systeme() - 24).chemin().empty();
 }

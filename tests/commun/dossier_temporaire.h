@@ -1,22 +1,80 @@
 #pragma once
 // A temporary folder, removed with everything in it when the object dies, and
 // a way to fill it from a list of relative paths.
+//
+// Relative paths are written with "/" in the tests; the folder's paths use the
+// system's separator ("\" on Windows), as the program's own paths do. Names
+// given to the filling and reading functions are the tests' UTF-8 literals,
+// made into the system's names whatever its encoding.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+// What the file systems of Windows do not have: names holding a newline, a CR
+// or bytes that are no UTF-8, and symbolic links anyone can make (std::filesystem
+// makes none there). Names there are the same whatever the letter case.
+#ifdef _WIN32
+inline constexpr bool noms_quelconques_possibles = false;
+inline constexpr bool liens_symboliques_possibles = false;
+inline constexpr bool casse_ignoree = true;
+#else
+inline constexpr bool noms_quelconques_possibles = true;
+inline constexpr bool liens_symboliques_possibles = true;
+inline constexpr bool casse_ignoree = false;
+#endif
+
+// The path of a UTF-8 name: the system's bytes on Linux, its UTF-16 on Windows.
+inline std::filesystem::path chemin_fs(std::string_view utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+// The other way: the UTF-8 of a path the system gave.
+inline std::string utf8_de(const std::filesystem::path& p)
+{
+    const std::u8string u = p.u8string();
+    return std::string(u.begin(), u.end());
+}
+// A path written with "/" in the system's form.
+inline std::string chemin_natif(std::string_view relatif)
+{
+    std::string r(relatif);
+#ifdef _WIN32
+    std::replace(r.begin(), r.end(), '/', '\\');
+#endif
+    return r;
+}
 
 class Tdossier_temporaire {
 public:
     Tdossier_temporaire()
     {
+#ifdef _WIN32
+        // No mkdtemp: a random name, made or tried again.
+        std::random_device hasard;
+        for (int essai = 0; essai < 100 && chemin_.empty(); ++essai) {
+            static constexpr char lettres[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+            std::string nom = "lumen-";
+            for (int k = 0; k < 6; ++k) nom += lettres[hasard() % 36];
+            const std::filesystem::path p = std::filesystem::temp_directory_path() / nom;
+            std::error_code code;
+            if (std::filesystem::create_directory(p, code)) chemin_ = utf8_de(p);
+        }
+        if (chemin_.empty()) std::abort();
+#else
         std::string modele = (std::filesystem::temp_directory_path() / "lumen-XXXXXX").string();
         if (!mkdtemp(modele.data())) std::abort();
         chemin_ = modele;
+#endif
     }
     ~Tdossier_temporaire()
     {
@@ -30,12 +88,21 @@ public:
 
     // The folder's path (ASCII, so it is also its Windows-1252 form).
     const std::string& chemin() const { return chemin_; }
-    std::string operator/(std::string_view relatif) const { return chemin_ + "/" + std::string(relatif); }
+    std::string operator/(std::string_view relatif) const
+    {
+#ifdef _WIN32
+        return chemin_ + '\\' + chemin_natif(relatif);
+#else
+        return chemin_ + "/" + std::string(relatif);
+#endif
+    }
+    // The path of a relative UTF-8 name, for std::filesystem.
+    std::filesystem::path fs(std::string_view relatif) const { return chemin_fs(chemin_) / chemin_fs(chemin_natif(relatif)); }
 
     // Writes a file (creating its folders) with the given bytes.
     void fichier(std::string_view relatif, std::string_view contenu = "x") const
     {
-        const std::filesystem::path p = std::filesystem::path(chemin_) / std::string(relatif);
+        const std::filesystem::path p = fs(relatif);
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << contenu;
     }
@@ -44,14 +111,14 @@ public:
     {
         for (auto c : chemins) {
             if (!c.empty() && c.back() == '/')
-                std::filesystem::create_directories(std::filesystem::path(chemin_) / std::string(c));
+                std::filesystem::create_directories(fs(c));
             else
                 fichier(c);
         }
     }
     std::string lire(std::string_view relatif) const
     {
-        std::ifstream f(std::filesystem::path(chemin_) / std::string(relatif), std::ios::binary);
+        std::ifstream f(fs(relatif), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
 
@@ -59,11 +126,11 @@ private:
     std::string chemin_;
 };
 
-// The names in a folder, sorted.
+// The names in a folder (UTF-8), sorted.
 inline std::vector<std::string> noms_du_dossier(const std::string& dossier)
 {
     std::vector<std::string> n;
-    for (const auto& e : std::filesystem::directory_iterator(dossier)) n.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(chemin_fs(dossier))) n.push_back(utf8_de(e.path().filename()));
     std::sort(n.begin(), n.end());
     return n;
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -120,9 +124,16 @@ TEST(exclusion, fichier)
 
 TEST(exclusion, fichier_illisible_leve_erreur_es)
 {
-    // A socket exists but cannot be opened, even by root, who reads any plain file.
     Tdossier_temporaire d;
     const std::string chemin = d / nom_fichier_exclusion;
+#ifdef _WIN32
+    // A file another program holds open without sharing cannot be read, by anyone.
+    d.fichier(nom_fichier_exclusion, "**Vrac\r\n");
+    const HANDLE h = ::CreateFileW(d.fs(nom_fichier_exclusion).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE);
+#else
+    // A socket exists but cannot be opened, even by root, who reads any plain file.
     const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(s, 0);
     sockaddr_un adresse{};
@@ -130,10 +141,15 @@ TEST(exclusion, fichier_illisible_leve_erreur_es)
     ASSERT_LT(chemin.size(), sizeof adresse.sun_path);
     std::memcpy(adresse.sun_path, chemin.c_str(), chemin.size() + 1);
     ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof adresse), 0);
+#endif
 
     EXPECT_THROW(lire_fichier_exclusion(chemin, true), erreur_es);
     EXPECT_NO_THROW(lire_fichier_exclusion(chemin, false));
+#ifdef _WIN32
+    ::CloseHandle(h);
+#else
     ::close(s);
+#endif
 }
 
 // The items of all lines together stop at the bound, the lines after it unread.

@@ -8,6 +8,7 @@
 
 #include "commun/dossier_temporaire.h"
 #include "index/fichiers_index.h"
+#include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
 
@@ -119,8 +120,8 @@ TEST(charger_index, fichier_vide_et_derniere_ligne_sans_fin)
     charger_index(index, d.chemin());
     EXPECT_EQ(index.repertoires.items(), (std::vector<std::string>{"/a", "/b"}));
     ASSERT_EQ(index.toutes_img.nb_img(), 2);
-    EXPECT_EQ(index.chemin_image(0), "/b/x.jpg");
-    EXPECT_EQ(index.chemin_image(1), "/a/y.jpg");
+    EXPECT_EQ(index.chemin_image(0), joindre("/b", "x.jpg"));
+    EXPECT_EQ(index.chemin_image(1), joindre("/a", "y.jpg"));
     EXPECT_TRUE(marqueur_existe(d.chemin()));
 }
 
@@ -293,7 +294,7 @@ TEST(chemin_image_enregistree, un_enregistrement_sans_lire_tout_l_index)
     EXPECT_EQ(chemin_image_enregistree(d.chemin(), 2500), "");
     EXPECT_EQ(chemin_image_enregistree(d.chemin(), -1), "");
     ecrire_fichier(chemin_fichier_index(d.chemin()), enregistrement(0, "a.jpg") + enregistrement(300, "b.jpg"));
-    EXPECT_EQ(chemin_image_enregistree(d.chemin(), 0), "/photos/0/a.jpg");
+    EXPECT_EQ(chemin_image_enregistree(d.chemin(), 0), joindre("/photos/0", "a.jpg"));
     EXPECT_EQ(chemin_image_enregistree(d.chemin(), 1), "");
 }
 

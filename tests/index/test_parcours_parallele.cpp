@@ -92,6 +92,8 @@ struct Tcas_arbre {
     int32_t nb_img;       // what the walk keeps: a tree that keeps nothing by mistake is seen
     int64_t nb_ecartes;
     bool recursif = true;
+    // What the tree needs of the system, which not every one has.
+    enum { rien, liens, chemin_au_plus_long } besoin = rien;
 };
 
 const std::vector<Tcas_arbre>& cas_arbres()
@@ -131,14 +133,16 @@ const std::vector<Tcas_arbre>& cas_arbres()
              fs::create_symlink(b.photos / "r/a.jpg", b.photos / "r/lien.jpg");
              return std::vector<Trepertoire_racine>{{b.photos / "r", true}};
          },
-         4, 0},
+         4, 0, true, Tcas_arbre::liens},
         {"noms_hors_windows_1252",
          [](Tbanc_construction& b) {
-             b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/a\nb.jpg", "r/c\rd/e.jpg", "r/日本.jpg", "r/日本/f.jpg",
-                             "r/\xff.jpg", "r/sous/g.jpg", "r/sous/Łódź/h.jpg"});
+             b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/日本.jpg", "r/日本/f.jpg", "r/sous/g.jpg",
+                             "r/sous/Łódź/h.jpg"});
+             // Names Windows does not allow at all.
+             if (noms_quelconques_possibles) b.photos.arbre({"r/a\nb.jpg", "r/c\rd/e.jpg", "r/\xff.jpg"});
              return std::vector<Trepertoire_racine>{{b.photos / "r", true}};
          },
-         3, 6},
+         3, noms_quelconques_possibles ? 6 : 3},
         {"exclusions_et_filtres",
          [](Tbanc_construction& b) {
              b.photos.arbre({"r/2014-05-12 Avignon/a.jpg", "r/2014-02-02 neige/b.jpg", "r/2013-06-01 ete/a.jpg",
@@ -185,17 +189,13 @@ const std::vector<Tcas_arbre>& cas_arbres()
         {"chemin_au_plus_long",
          [](Tbanc_construction& b) {
              b.photos.arbre({"r/court.jpg"});
-             int fd = -1;
-             creer_chemin_long(b.photos / "r", 4096 - 1 - 24, fd);
-             if (fd >= 0) {
-                 creer_fichier_dans(fd, std::string(20, 'e') + ".jpg");  // one byte too long
-                 creer_fichier_dans(fd, std::string(19, 'f') + ".jpg");  // just fits
-                 ::mkdirat(fd, std::string(24, 'g').c_str(), 0755);       // one byte too long
-                 ::close(fd);
-             }
+             const Tchemin_long dossier(b.photos / "r", longueur_max_chemin_systeme() - 24);
+             dossier.fichier(std::string(20, 'e') + ".jpg");  // one byte too long
+             dossier.fichier(std::string(19, 'f') + ".jpg");  // just fits
+             dossier.dossier(std::string(24, 'g'));          // one byte too long
              return std::vector<Trepertoire_racine>{{b.photos / "r", true}};
          },
-         2, 2},
+         2, 2, true, Tcas_arbre::chemin_au_plus_long},
     };
     return cas;
 }
@@ -211,19 +211,42 @@ TEST(parcours_parallele, nombre_de_fils)
     EXPECT_EQ(nb_fils_de_construction(0), std::min<std::size_t>(nb_processeurs_disponibles(), 8));
 }
 
+namespace {
+
+void comparer_les_fils(const Tcas_arbre& c)
+{
+    Tbanc_construction b;
+    const std::vector<Trepertoire_racine> racines = c.preparer(b);
+    const Tresultat un_fil = construire_et_enregistrer(b, racines, c.recursif, 1);
+    EXPECT_EQ(un_fil.nb_img, c.nb_img) << c.nom;
+    EXPECT_EQ(un_fil.nb_ecartes, c.nb_ecartes) << c.nom;
+    EXPECT_TRUE(un_fil.marqueur == (c.nb_img > 0)) << c.nom;
+    for (const std::size_t nb_fils : {2u, 8u})
+        comparer(un_fil, construire_et_enregistrer(b, racines, c.recursif, nb_fils),
+                 std::string(c.nom) + ", " + std::to_string(nb_fils) + " fils");
+}
+
+}  // namespace
+
 TEST(parcours_parallele, un_deux_ou_huit_fils_meme_index_meme_compte)
 {
-    for (const Tcas_arbre& c : cas_arbres()) {
-        Tbanc_construction b;
-        const std::vector<Trepertoire_racine> racines = c.preparer(b);
-        const Tresultat un_fil = construire_et_enregistrer(b, racines, c.recursif, 1);
-        EXPECT_EQ(un_fil.nb_img, c.nb_img) << c.nom;
-        EXPECT_EQ(un_fil.nb_ecartes, c.nb_ecartes) << c.nom;
-        EXPECT_TRUE(un_fil.marqueur == (c.nb_img > 0)) << c.nom;
-        for (const std::size_t nb_fils : {2u, 8u})
-            comparer(un_fil, construire_et_enregistrer(b, racines, c.recursif, nb_fils),
-                     std::string(c.nom) + ", " + std::to_string(nb_fils) + " fils");
-    }
+    for (const Tcas_arbre& c : cas_arbres())
+        if (c.besoin == Tcas_arbre::rien) comparer_les_fils(c);
+}
+
+TEST(parcours_parallele, liens_un_deux_ou_huit_fils_meme_index_meme_compte)
+{
+    if (!liens_symboliques_possibles) GTEST_SKIP() << "no symbolic links to make here";
+    for (const Tcas_arbre& c : cas_arbres())
+        if (c.besoin == Tcas_arbre::liens) comparer_les_fils(c);
+}
+
+TEST(parcours_parallele, chemin_au_plus_long_un_deux_ou_huit_fils_meme_index_meme_compte)
+{
+    if (!chemins_au_plus_long_possibles())
+        GTEST_SKIP() << "no path of the system's longest length can be made here (wine stops at its host's limit)";
+    for (const Tcas_arbre& c : cas_arbres())
+        if (c.besoin == Tcas_arbre::chemin_au_plus_long) comparer_les_fils(c);
 }
 
 // The count goes on from where the window left it; the last caption is the

@@ -1,7 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,6 +11,7 @@
 #include "index/fichiers_index.h"
 #include "index/filtres.h"
 #include "index/scan.h"
+#include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +27,7 @@ void images_attendues(const fs::path& rep, bool recursif, chemins& sortie)
         if (e.is_directory()) {
             if (recursif) images_attendues(e.path(), recursif, sortie);
         } else if (e.path().extension() == ".jpg") {
-            sortie.push_back(e.path().string());
+            sortie.push_back(utf8_de(e.path()));
         }
     }
 }
@@ -48,11 +46,13 @@ TEST(est_image, regle_du_nom_puis_taille_non_nulle)
     for (const auto& [nom, attendu] : fichiers) d.fichier(nom, "1");
     d.fichier("photo.JPG", "");
     d.fichier("dossier.jpg/dedans.txt", "contenu");
-    fs::create_symlink(d / "scan.bmp", d / "lien.jpg");
-    fs::create_symlink(d / "absent", d / "casse.jpg");
-
     std::map<std::string, bool> attendus = fichiers;
-    attendus.insert({{"photo.JPG", false}, {"dossier.jpg", false}, {"lien.jpg", true}, {"casse.jpg", false}});
+    attendus.insert({{"photo.JPG", false}, {"dossier.jpg", false}});
+    if (liens_symboliques_possibles) {
+        fs::create_symlink(d / "scan.bmp", d / "lien.jpg");
+        fs::create_symlink(d / "absent", d / "casse.jpg");
+        attendus.insert({{"lien.jpg", true}, {"casse.jpg", false}});
+    }
     std::map<std::string, bool> vus;
     ASSERT_EQ(0, lister_repertoire(d.chemin(), [&](const Tentree_listee& e) {
         if (e.nom() != "." && e.nom() != "..") vus[e.nom()] = est_image(e);
@@ -151,6 +151,7 @@ TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_ma
 
 TEST(construire_index, liens_suivis_sans_boucler)
 {
+    if (!liens_symboliques_possibles) GTEST_SKIP() << "no symbolic links to make here";
     Tbanc_construction b;
     b.photos.arbre({"r/a.jpg", "r/s/b.jpg", "autre/c.jpg"});
     fs::create_directory_symlink(b.photos / "r", b.photos / "r/s/boucle");
@@ -168,38 +169,39 @@ TEST(construire_index, liens_suivis_sans_boucler)
 TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_leur_sous_arbre)
 {
     Tbanc_construction b;
-    b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/a\nb.jpg", "r/c\rd/e.jpg", "r/日本.jpg", "r/日本/f.jpg",
-                    "r/\xff.jpg", "r/sous/g.jpg"});
+    b.photos.arbre({"r/ok.jpg", "r/Noël.jpg", "r/日本.jpg", "r/日本/f.jpg", "r/sous/g.jpg"});
+    // Names Windows does not allow at all.
+    if (noms_quelconques_possibles) b.photos.arbre({"r/a\nb.jpg", "r/c\rd/e.jpg", "r/\xff.jpg"});
 
-    EXPECT_EQ(b.construire_racine(b.photos / "r"), 5);
+    EXPECT_EQ(b.construire_racine(b.photos / "r"), noms_quelconques_possibles ? 5 : 2);
     chemins vues = b.images();
     std::sort(vues.begin(), vues.end());
     EXPECT_EQ(vues, (chemins{b.photos / "r/No\xEBl.jpg", b.photos / "r/ok.jpg", b.photos / "r/sous/g.jpg"}));
 }
 
 // Folders can be listed through their parents' descriptors, but the loader
-// opens a picture by its full name: one longer than PATH_MAX is left out and
-// counted, as is a folder that could not be listed by its name.
+// opens a picture by its full name: one longer than the system opens is left
+// out and counted, as is a folder that could not be listed by its name.
 TEST(construire_index, chemins_plus_longs_que_le_systeme_n_ouvre_ecartes_et_comptes)
 {
     Tbanc_construction b;
     b.photos.arbre({"r/court.jpg"});
     // Folders of up to 200 bytes, leaving room for short names.
-    int fd = -1;
-    const std::size_t longueur_dossier = 4096 - 1 - 24;
-    const std::string chemin = creer_chemin_long(b.photos / "r", longueur_dossier, fd);
-    ASSERT_GE(fd, 0);
+    const std::size_t longueur_dossier = longueur_max_chemin_systeme() - 24;
+    const Tchemin_long dossier(b.photos / "r", longueur_dossier);
+    if (dossier.chemin().empty() && !chemins_au_plus_long_possibles())
+        GTEST_SKIP() << "no path of " << longueur_dossier << " bytes can be made here (wine stops at its host's limit)";
+    const std::string& chemin = dossier.chemin();
     ASSERT_EQ(chemin.size(), longueur_dossier);
-    const std::string fin = std::string(20, 'e') + ".jpg";    // 4096 bytes: one past what open takes
-    const std::string juste = std::string(19, 'f') + ".jpg";  // 4095 bytes: opened
-    for (const std::string& nom : {fin, juste}) ASSERT_TRUE(creer_fichier_dans(fd, nom));
-    ASSERT_EQ(::mkdirat(fd, std::string(24, 'g').c_str(), 0755), 0);  // a folder too long by a byte
-    ::close(fd);
+    const std::string fin = std::string(20, 'e') + ".jpg";    // one past what the system opens
+    const std::string juste = std::string(19, 'f') + ".jpg";  // just opened
+    for (const std::string& nom : {fin, juste}) ASSERT_TRUE(dossier.fichier(nom));
+    ASSERT_TRUE(dossier.dossier(std::string(24, 'g')));  // a folder too long by a byte
 
     EXPECT_EQ(b.construire_racine(b.photos / "r"), 2);
     chemins vues = b.images();
     std::sort(vues.begin(), vues.end());
-    EXPECT_EQ(vues, (chemins{b.photos / "r/court.jpg", chemin + "/" + juste}));
+    EXPECT_EQ(vues, (chemins{b.photos / "r/court.jpg", joindre(chemin, juste)}));
 }
 
 TEST(construire_index, marqueur_impossible_a_creer)

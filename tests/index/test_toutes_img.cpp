@@ -7,6 +7,7 @@
 
 #include "index/enregistrement_img.h"
 #include "index/toutes_img.h"
+#include "platform/dossier_donnees.h"
 #include "platform/memoire.h"
 
 namespace {
@@ -55,10 +56,10 @@ TEST(Tindex_images, numeros_hors_limites_rien_lu_hors_de_l_index)
         std::string chemin;
     };
     const Cas cas[] = {
-        {0, 1, "x.jpg", "/b/x.jpg"},
+        {0, 1, "x.jpg", joindre("/b", "x.jpg")},
         {1, 2, "hors.jpg", ""},
         {2, -1, "negatif.jpg", ""},
-        {3, 0, std::string(80, 'n'), "/a/" + std::string(80, 'n')},
+        {3, 0, std::string(80, 'n'), joindre("/a", std::string(80, 'n'))},
         {4, -1, "", ""},
         {-1, -1, "", ""},
         {int_max, -1, "", ""},

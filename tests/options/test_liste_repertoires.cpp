@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "commun/dossier_temporaire.h"
 #include "options/liste_repertoires.h"
 
 using Tresultat = Trepertoire_choisi::Tresultat;
@@ -27,10 +28,10 @@ TEST(liste_repertoires, repertoire_present)
         {"/photos/Vacances", true},
         {"/photos/\xE9t\xE9", true},
         {"/mnt/disque/", true},
-        // Linux tells the letter cases apart, as its file systems do.
-        {"/photos/vacances", false},
-        {"/PHOTOS/VACANCES", false},
-        {"/photos/\xC9T\xC9", false},
+        // Linux tells the letter cases apart, as its file systems do; Windows does not.
+        {"/photos/vacances", casse_ignoree},
+        {"/PHOTOS/VACANCES", casse_ignoree},
+        {"/photos/\xC9T\xC9", casse_ignoree},
         // Whole lines: no prefix, no normalisation.
         {"/photos", false},
         {"/mnt/disque", false},

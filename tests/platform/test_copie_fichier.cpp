@@ -1,7 +1,9 @@
 // The whole-file copy on real folders: a new copy, a copy over an older one,
 // and the ways it fails, none of which leaves a file behind.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -52,7 +54,12 @@ TEST(copier_fichier_entier, echecs_avant_la_copie)
     } const cas[] = {
         {"source absente", d / "absente.jpg", d / "album/x.jpg", ENOENT},
         {"album absent", d / "a.jpg", d / "pas_d_album/x.jpg", ENOENT},
+#ifdef _WIN32
+        // Windows finds no such path, as it tells of a missing folder.
+        {"cible dans un fichier", d / "a.jpg", d / "a.jpg/x.jpg", ENOENT},
+#else
         {"cible dans un fichier", d / "a.jpg", d / "a.jpg/x.jpg", ENOTDIR},
+#endif
     };
     for (const auto& c : cas) {
         EXPECT_EQ(copier_fichier_entier(c.source, c.cible), c.code) << c.nom;
@@ -63,7 +70,11 @@ TEST(copier_fichier_entier, echecs_avant_la_copie)
 
 TEST(copier_fichier_entier, album_ferme_en_ecriture)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder closed by its mode bits has no Windows form (its read-only attribute closes nothing)";
+#else
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a closed folder all the same";
+#endif
     Tdossier_temporaire d;
     d.fichier("a.jpg", "aaa");
     d.fichier("album/x.jpg", "ancienne");

@@ -1,6 +1,8 @@
 // The command lines given to outside programs, and which viewer is the default.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -26,7 +28,11 @@ struct Tcas_commande {
 void programme(const Tdossier_temporaire& d, const std::string& relatif, bool executable = true)
 {
     d.fichier(relatif, "#!/bin/sh\n");
+#ifdef _WIN32
+    (void)executable;
+#else
     ::chmod((d / relatif).c_str(), executable ? 0755 : 0644);
+#endif
 }
 
 }  // namespace
@@ -80,8 +86,16 @@ TEST(commande_visionneuse, diaporama_par_visionneuse)
     }
 }
 
+// The Linux viewers, looked for on a ':'-separated PATH; Windows names XnView.
+#ifdef _WIN32
+#define SAUTER_SOUS_WINDOWS() GTEST_SKIP() << "the choice among installed Linux viewers is Linux's; Windows names XnView"
+#else
+#define SAUTER_SOUS_WINDOWS() static_cast<void>(0)
+#endif
+
 TEST(choisir_visionneuse, la_premiere_installee_dans_l_ordre)
 {
+    SAUTER_SOUS_WINDOWS();
     Tdossier_temporaire a, b;
     EXPECT_EQ(choisir_visionneuse(""), "xdg-open");
     EXPECT_EQ(choisir_visionneuse(a.chemin()), "xdg-open");
@@ -97,6 +111,7 @@ TEST(choisir_visionneuse, la_premiere_installee_dans_l_ordre)
 
 TEST(choisir_visionneuse, un_fichier_non_executable_ne_compte_pas)
 {
+    SAUTER_SOUS_WINDOWS();
     Tdossier_temporaire a;
     programme(a, "eog", false);
     EXPECT_EQ(choisir_visionneuse(a.chemin()), "xdg-open");
@@ -106,6 +121,16 @@ TEST(choisir_visionneuse, un_fichier_non_executable_ne_compte_pas)
 
 TEST(commandes_des_outils, aide_et_editeur)
 {
+#ifdef _WIN32
+    EXPECT_EQ(commande_lecteur_pdf("C:\\d\\Lumenrepose_Manuel.pdf"),
+              (Tcommande{"C:\\LOGICIELS\\PDFX_Vwr_Port\\PDFXCview.exe", {"C:\\d\\Lumenrepose_Manuel.pdf"}}));
+    EXPECT_EQ(commande_navigateur("C:\\d\\Lumenrepose_Manuel.pdf"),
+              (Tcommande{"firefox.exe", {"file:///C:\\d\\Lumenrepose_Manuel.pdf"}}));
+    EXPECT_EQ(commande_editeur("C:\\d e\\Lumenrepose_exclusion.txt"),
+              (Tcommande{"notepad.exe", {"C:\\d e\\Lumenrepose_exclusion.txt"}}));
+    EXPECT_EQ(commande_explorateur("C:\\d e"), (Tcommande{"explorer.exe", {"C:\\d e"}}));
+    EXPECT_EQ(racine_systeme(), "C:\\");
+#else
     EXPECT_EQ(commande_lecteur_pdf("/d/Lumenrepose_Manuel.pdf"),
               (Tcommande{"xdg-open", {"/d/Lumenrepose_Manuel.pdf"}}));
     EXPECT_EQ(commande_navigateur("/d/Lumenrepose_Manuel.pdf"),
@@ -113,4 +138,5 @@ TEST(commandes_des_outils, aide_et_editeur)
     EXPECT_EQ(commande_editeur("/d e/Lumenrepose_exclusion.txt"),
               (Tcommande{"xdg-open", {"/d e/Lumenrepose_exclusion.txt"}}));
     EXPECT_EQ(racine_systeme(), "/");
+#endif
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/environnement.h"
 #include "commun/messagerie_enregistreuse.h"
 #include "platform/fichiers.h"
 #include "settings/fichiers_reglages.h"
@@ -56,7 +57,7 @@ TEST(table_reglages, trente_huit_cles_uniques_dans_l_ordre_d_ecriture)
 TEST(reglages, sans_fichier_les_defauts_puis_l_ecriture_complete)
 {
     Tdossier_temporaire d;
-    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    definir_variable("LUMENREPOSE_DIR", d.chemin());
     Tcontroles_faux c;
     Treglages v;
     charger_reglages({}, c, v);
@@ -116,7 +117,7 @@ TEST(reglages, du_fichier_seul_les_valeurs_que_le_chargement_donne)
     // Before the window exists: the same values as a load into controls,
     // every row's kind included, but for a radio index out of its range.
     Tdossier_temporaire d;
-    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    definir_variable("LUMENREPOSE_DIR", d.chemin());
     const Tliste_prm lignes{"CheckBox_rnd.Checked = false", "indice_non_aleatoire = 41", "Rdg1.ItemIndex = 3",
                             "zoom_max10 = 16",           "rep_album_B.Caption = /albums/b", "filtre_contient = mer",
                             "dt0_a = $10"};
@@ -182,7 +183,7 @@ TEST(reglages, apres_un_chargement_arrete_la_sauvegarde_garde_ce_qui_n_a_pas_ete
 TEST(fichiers_reglages, racines_et_leurs_coches)
 {
     Tdossier_temporaire d;
-    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    definir_variable("LUMENREPOSE_DIR", d.chemin());
     EXPECT_TRUE(lire_repertoires_racine().empty());
 
     struct Cas {
@@ -228,7 +229,7 @@ TEST(fichiers_reglages, racines_disparues_annoncees_a_leur_position)
 TEST(fichiers_reglages, historique_garde_les_300_derniers)
 {
     Tdossier_temporaire d;
-    setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+    definir_variable("LUMENREPOSE_DIR", d.chemin());
     EXPECT_FALSE(lire_historique().has_value());
     d.fichier("img_affichees.lst", "");
     EXPECT_FALSE(lire_historique().has_value());  // 0 bytes: no history

@@ -1,7 +1,8 @@
 #include "show/annee_mois.h"
 
 #include <gtest/gtest.h>
-#include <utime.h>
+#include <chrono>
+#include <filesystem>
 
 #include <ctime>
 #include <string>
@@ -93,10 +94,12 @@ std::time_t midi_local(int annee, int mois)
     return std::mktime(&t);
 }
 
-void dater(const std::string& chemin, std::time_t date)
+void dater(const std::filesystem::path& chemin, std::time_t date)
 {
-    const utimbuf dates{date, date};
-    ASSERT_EQ(utime(chemin.c_str(), &dates), 0);
+    std::error_code code;
+    std::filesystem::last_write_time(
+        chemin, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(date)), code);
+    ASSERT_FALSE(code) << code.message();
 }
 
 TEST(date_fichier, mois_de_modification_en_heure_locale)
@@ -108,7 +111,7 @@ TEST(date_fichier, mois_de_modification_en_heure_locale)
     };
     for (const Tdate& t : std::vector<Tdate>{{2007, 8, "2007-08"}, {1999, 12, "1999-12"}, {2024, 1, "2024-01"}}) {
         d.fichier("img.jpg");
-        dater(d / "img.jpg", midi_local(t.annee, t.mois));
+        dater(d.fs("img.jpg"), midi_local(t.annee, t.mois));
         EXPECT_EQ(date_fichier(d / "img.jpg"), t.attendu);
     }
 }
@@ -117,7 +120,7 @@ TEST(date_fichier, chemin_en_windows_1252)
 {
     const Tdossier_temporaire d;
     d.fichier("No\xC3\xABl.jpg");  // the UTF-8 name on disk
-    dater(d / "No\xC3\xABl.jpg", midi_local(2007, 8));
+    dater(d.fs("No\xC3\xABl.jpg"), midi_local(2007, 8));
     EXPECT_EQ(date_fichier(d / "No\xEBl.jpg"), "2007-08");
 }
 

@@ -12,6 +12,7 @@
 #include <jpeglib.h>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/tube.h"
 #include "show/orientation.h"
 
 namespace {
@@ -310,9 +311,10 @@ TEST(decoder_jpeg, fichier_illisible_image_vide)
     dossier.arbre({"dossier.jpg/"});
     EXPECT_TRUE(decoder_au_moins(dossier / "dossier.jpg", 0, 0).image.vide());
     EXPECT_TRUE(decoder_au_moins(dossier / "absent.jpg", 0, 0).image.vide());
-    // A FIFO without writer: refused at once, never waited on.
-    ASSERT_EQ(::mkfifo((dossier / "fifo.jpg").c_str(), 0644), 0);
-    EXPECT_TRUE(decoder_au_moins(dossier / "fifo.jpg", 0, 0).image.vide());
+    // A FIFO (a pipe on Windows) without writer: refused at once, never waited on.
+    const Ttube_sans_ecrivain tube(dossier.chemin(), "fifo.jpg");
+    ASSERT_FALSE(tube.chemin().empty());
+    EXPECT_TRUE(decoder_au_moins(tube.chemin(), 0, 0).image.vide());
     EXPECT_TRUE(decoder_au_moins(dossier_orientations + "LICENSE", 0, 0).image.vide());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "commun/dossier_temporaire.h"
 #include "show/format_image.h"
 
 TEST(format_image, par_l_extension_en_minuscules)
@@ -24,7 +25,7 @@ TEST(format_image, par_l_extension_en_minuscules)
         {"/p/sans", "", Tformat_image::aucun},
     };
     for (const auto& c : cas) {
-        EXPECT_EQ(extension_minuscule(c.chemin), c.extension) << c.chemin;
-        EXPECT_EQ(format_image(c.chemin), c.format) << c.chemin;
+        EXPECT_EQ(extension_minuscule(chemin_natif(c.chemin)), c.extension) << c.chemin;
+        EXPECT_EQ(format_image(chemin_natif(c.chemin)), c.format) << c.chemin;
     }
 }

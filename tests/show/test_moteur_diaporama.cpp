@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/environnement.h"
 #include "platform/temps.h"
 #include "show/moteur_diaporama.h"
 #include "util/champs.h"
@@ -80,7 +81,7 @@ struct Tbanc_moteur {
     // Images p0 .. p(n-1) in one folder, shown in sequence, a second each.
     explicit Tbanc_moteur(int n)
     {
-        setenv("LUMENREPOSE_DIR", dossier.chemin().c_str(), 1);
+        definir_variable("LUMENREPOSE_DIR", dossier.chemin());
         const int32_t rep = moteur.index.repertoires.position(dossier / "photos");
         for (int k = 0; k < n; ++k) {
             const std::string nom = "p" + std::to_string(k) + ".jpg";

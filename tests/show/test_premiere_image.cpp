@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/environnement.h"
 #include "index/fichiers_index.h"
 #include "platform/fichiers.h"
 #include "settings/fichiers_reglages.h"
@@ -49,7 +50,7 @@ struct Tdonnees {
     Tindex_images index;
     Tdonnees()
     {
-        setenv("LUMENREPOSE_DIR", d.chemin().c_str(), 1);
+        definir_variable("LUMENREPOSE_DIR", d.chemin());
         const int32_t rep = index.repertoires.position(d / "photos");
         for (int k = 0; k < 5; ++k) {
             d.fichier("photos/p" + std::to_string(k) + ".jpg");
