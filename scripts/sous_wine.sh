@@ -42,6 +42,13 @@ else
   export WINEQT_PLUGIN_PATH="$(chemin_windows "$qt/plugins")"
 fi
 
+# The server of this prefix named in .lumen_serveur is still running.
+serveur_amorce() {
+  local pid
+  pid=$(cat "$prefixe/.lumen_serveur" 2>/dev/null) || return 1
+  [ -n "$pid" ] && tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefixe"
+}
+
 # The prefix is made once; tests run side by side, so its making is locked.
 # It is ready once the fonts are in (a run stopped halfway makes them again).
 mkdir -p "$(dirname "$prefixe")"
@@ -65,6 +72,19 @@ mkdir -p "$(dirname "$prefixe")"
   fi
   # Kept running until wineserver -k: a new wine process then starts at once.
   wineserver -p >/dev/null 2>&1 9>&- || true
+  # The first program of a new server starts wine's services (services.exe,
+  # rpcss, ...), which live as long as the server and keep that program's
+  # outputs open: a test's, and ctest would wait for them until its time-out.
+  # So a server is first given a program of nothing; .lumen_serveur names
+  # the server that had it.
+  if ! serveur_amorce; then
+    wine cmd.exe /c exit </dev/null >/dev/null 2>&1 9>&- || true
+    for pid in $(pgrep wineserver); do
+      if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefixe"; then
+        echo "$pid" >"$prefixe/.lumen_serveur"
+      fi
+    done
+  fi
 ) 9>"$(dirname "$prefixe")/.wine.verrou"
 
 if [ -z "$qtest" ]; then
