@@ -6,7 +6,8 @@
 #   scripts/sous_wine.sh [--qtest NOM | --deploye] PROGRAMME [ARGUMENTS...]
 #
 # --qtest NOM: a Qt Test program, whose output reaches no pipe under wine: it
-# is asked for in build-windows/resultats/NOM.txt, printed once it ends.
+# is asked for in build-windows/resultats/NOM.txt, printed once it ends, after
+# what the program printed itself (NOM.journal).
 # --deploye: a program of the deployed folder, which must find everything it
 # needs beside itself: no WINEPATH, no Qt plugin path.
 # LUMEN_WINE_PREFIXE and LUMEN_QT_MINGW override the prefix and the Qt folder;
@@ -93,8 +94,13 @@ fi
 resultats="$racine/build-windows/resultats"
 mkdir -p "$resultats"
 sortie="$resultats/$qtest.txt"
-rm -f "$sortie"
+journal="$resultats/$qtest.journal"
+rm -f "$sortie" "$journal"
+# What the program prints itself goes to a file too: a program it starts and
+# leaves running (the file explorer, an editor) would otherwise hold ctest's
+# pipe open, and ctest would wait for it until the test's time-out.
 code=0
-wine "$@" -o "$(chemin_windows "$sortie"),txt" || code=$?
+wine "$@" -o "$(chemin_windows "$sortie"),txt" </dev/null >"$journal" 2>&1 || code=$?
+cat "$journal"
 [ -f "$sortie" ] && cat "$sortie"
 exit "$code"
