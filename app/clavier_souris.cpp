@@ -56,57 +56,58 @@ void Tdiapo::touche_relachee(int touche)
 {
     // Keys typed into a field never act on the show, Escape included.
     if (qobject_cast<QLineEdit*>(QApplication::focusWidget())) return;
-    // A key that starts something, while the show runs, is taken in its turn
-    // once the run going on has ended (at its next event round); so is any
-    // key behind it, so that each keeps its order and its own run. Escape and
-    // Q end everything at once.
-    const bool quitte = touche == touche::echap || touche == touche::q;
-    const bool demarre = touche == touche::espace || touche == touche::gauche || touche == touche::droite ||
-                         touche == touche::f3;
-    if (!quitte && moteur.en_cours() && (demarre || moteur.actions_differees())) {
-        moteur.differer([this, touche] { appliquer_touche(touche); });
+    // Escape and Q end everything at once, whatever runs. An exit that its
+    // save stops (shown here) leaves the key to the show, as any other: a pause.
+    if (touche == touche::echap || touche == touche::q) {
+        a_l_abri([&] { quitter(); });
+        if (moteur.termine()) return;
+        if (en_demarrage_) {
+            arret_parcours_ = true;
+            return;
+        }
+        moteur.touche(touche);
+        servir_moteur();
         return;
     }
-    appliquer_touche(touche);
-    // Served here when no run is going on.
-    moteur.executer();
+    // During the start-up any other key stops the walk; the show then starts
+    // on the images found.
+    if (en_demarrage_) {
+        arret_parcours_ = true;
+        return;
+    }
+    // Taken where the show reads keys: at once when it is paused, else by
+    // the running show at its next wait or step.
+    moteur.touche(touche);
+    servir_moteur();
 }
 
-void Tdiapo::appliquer_touche(int touche)
+void Tdiapo::servir_moteur()
 {
-    // The stop request first: a run that goes on (a zoom, a wait) sees it.
-    moteur.arret = true;
-    moteur.derniere_touche = touche;
-    if (touche == touche::echap || touche == touche::q) quitter();
-    if (touche == touche::f3) {
-        panneau->Button_tout_le_repClick(this);
-        return;
-    }
-    if (moteur.derniere_touche == touche::espace) action_espace();
-    if (moteur.derniere_touche == touche::gauche || moteur.derniere_touche == touche::droite) moteur.demander_boucle();
+    // Each error ends one run (shown at this edge); the one it had
+    // interrupted goes on, until the show pauses.
+    for (bool fini = false; !fini;)
+        a_l_abri([&] {
+            moteur.executer();
+            fini = true;
+        });
 }
 
-void Tdiapo::action_espace()
+void Tdiapo::panneau_par_espace(bool ouvert)
 {
     panneau->fin_alerte_reinit();
-    moteur.derniere_touche = 0;
     QWidget* p1 = panneau->Panel1;
-    p1->setVisible(!p1->isVisible());
+    p1->setVisible(ouvert);
     p1->move(p1->x(), hauteur_ecran_ - p1->height() - 12);
-    if (!p1->isVisible()) {
+    if (!ouvert) {
         panneau->Panel3->hide();
         panneau->Panel2->hide();
         panneau->afficher_petit_menu();
     }
-    // Open: the show stays on the history. Closed: the newer entries are
-    // replayed, then new images are drawn.
-    if (p1->isVisible()) {
-        moteur.mode_tirage = 0;
-        curseur_visible(true);
-        moteur.demander_boucle();
-    } else {
-        moteur.demander_rejeu_puis_boucle();
-    }
+}
+
+void Tdiapo::diaporama_du_repertoire()
+{
+    panneau->Button_tout_le_repClick(this);
 }
 
 void Tdiapo::Timer1Timer()
@@ -158,7 +159,7 @@ void Tdiapo::quitter()
     moteur.index.toutes_img.vider();
     curseur_visible(true);
     // Where terminer returns (tests), a running walk winds down too.
-    moteur.arret = true;
+    arret_parcours_ = true;
     terminer(1);
 }
 

@@ -69,11 +69,7 @@ void Tdiapo::sequence_demarrage()
     remplir_liste_rep();
     if (moteur.index.toutes_img.nb_img() == 0)
         messagerie().informer("    aucune image retenue, dans les Options, changer les filtres          ");
-    // The show begins, drawing new images.
-    panneau->Panel1->hide();
-    moteur.mode_tirage = 1;
-    curseur_visible(false);
-    moteur.demander_boucle();
+    // The show begins, drawing new images, once the window's creation is over (demarrer).
 }
 
 void Tdiapo::lire_exclusions()
@@ -108,7 +104,7 @@ void Tdiapo::reconstruire_index()
 {
     const Tselection selection(filtres_des_reglages(), exclusions);
     const bool recursif = moteur.reglages.RadioGroup_sous_rep_recursif > 0;
-    Tcontexte_construction contexte{selection, moteur.index, recursif, moteur.arret, nb_entrees_vues, temps_,
+    Tcontexte_construction contexte{selection, moteur.index, recursif, arret_parcours_, nb_entrees_vues, temps_,
                                     [this](int32_t vues) {
                                         Label1->setText(QString::number(vues));
                                         Label1->adjustSize();

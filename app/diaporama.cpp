@@ -110,7 +110,7 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
       temps_propre_(dependances_.temps ? nullptr : std::make_unique<Ttemps_qt>()),
       temps_(dependances_.temps ? *dependances_.temps : *temps_propre_),
       moteur(*this, temps_, preparer_image, dependances_.graine, largeur_ecran_, hauteur_ecran_,
-             std::move(dependances_.prechargeur)),
+             chemin_fichier_rep_crt(), std::move(dependances_.prechargeur)),
       caractere_(caractere)
 {
     setObjectName(QStringLiteral("diapo"));
@@ -139,7 +139,7 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     move(origine.x() + (largeur_ecran_ - width()) / 2, origine.y() + (hauteur_ecran_ - height()) / 2);
     setWindowFlag(Qt::FramelessWindowHint);
     qApp->installEventFilter(this);
-    moteur.derniere_touche = 0;
+    // (The show begins with no key taken, drawing, its history empty.)
     // The screen saver as the system has it.
     const Tetat_ecran_de_veille veille = lire_ecran_de_veille();
     panneau->Label_etat->setText(veille.actif ? QStringLiteral("actif") : QStringLiteral("inactif"));
@@ -148,11 +148,10 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     panneau->Label_delai->adjustSize();
     panneau->Edit1->setText(QString::number(veille.delai_secondes));
     // Nothing to save yet; the mouse watch starts from here.
-    moteur.arret = param_modifies = reinit_a_la_sortie = false;
+    param_modifies = reinit_a_la_sortie = false;
     souris.nb_tops = 0;
     souris.t_prec = temps_.maintenant_ms();
     nb_entrees_vues = 0;
-    moteur.idx_passee = -1;
     // Everything but the black window is hidden, the cursor too.
     panneau->Panel1->hide();
     // (The panel frames CheckListBox_rep with Bevel1 and copies the four hints
@@ -161,7 +160,6 @@ Tdiapo::Tdiapo(const std::string& caractere, Tdependances_diapo dependances, QWi
     ListBox_rep->hide();
     curseur_visible(false);
     Label4->hide();
-    moteur.mode_tirage = 1;
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
@@ -259,35 +257,33 @@ void Tdiapo::demarrer()
         setFocus();
     }
     FormActivate();
-    // The start-up, then the first run of the show, which the engine serves
-    // until the show pauses. The caption labels are emptied and put flush
-    // right (growing leftwards) before that run: their design captions
-    // ("options", "mois") are not for the screen.
+    // The start-up, then the first run of the show, served until the show
+    // pauses. The caption labels are emptied and put flush right (growing
+    // leftwards) before that run: their design captions ("options", "mois")
+    // are not for the screen.
     bool termine = false;
+    en_demarrage_ = true;
+    arret_parcours_ = false;
     a_l_abri([&] {
-        moteur.executer([&] {
-            sequence_demarrage();
-            const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
-            for (auto [l, haut] : legendes) {
-                l->setText(QString());
-                l->adjustSize();
-                l->move(largeur_ecran_ - l->width(), haut);
-            }
-        });
+        sequence_demarrage();
         termine = true;
     });
+    en_demarrage_ = false;
     if (!termine) return;
-    moteur.rejeu_historique = false;
+    const std::pair<QLabel*, int> legendes[] = {{Label_an, 0}, {Label_options, 30}, {Label_mois, 65}};
+    for (auto [l, haut] : legendes) {
+        l->setText(QString());
+        l->adjustSize();
+        l->move(largeur_ecran_ - l->width(), haut);
+    }
+    moteur.lancer();
+    servir_moteur();
+    moteur.fin_de_creation();
 }
 
 void Tdiapo::incruster(uint64_t hote)
 {
-    // The other program's window stays its own: it is only this one's parent,
-    // kept for the rest of the run.
-    QWindow* accueil = QWindow::fromWinId(static_cast<WId>(hote));
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    winId();
-    windowHandle()->setParent(accueil);
+    incruster_dans_la_fenetre(*this, hote);
     setGeometry(0, 0, largeur_ecran_, hauteur_ecran_);
     // That window may go before the show is asked to end (Windows' preview):
     // the show goes with it.

@@ -138,40 +138,41 @@ public:
     void action_reinit() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
     void enregistrer_parametres() override;
     void terminer(int code) override;
-    std::string image_courante() const override { return moteur.img_crt; }
-    int32_t derniere_touche() const override { return moteur.derniere_touche; }
+    std::string image_courante() const override { return moteur.image_courante(); }
+    int32_t derniere_touche() const override { return moteur.derniere_touche(); }
     void relacher_touche(int code) override { FormKeyUp(code); }
     Ttemps& temps() override { return temps_; }
 
     // --- Tvue_diaporama
-    void ecrire(Tlegende_diapo legende, const std::string& texte) override;
-    void ecrire_annee_mois(const std::string& annee_mois, const std::string& resume_options) override;
-    void noter_passee(int32_t position, const std::string& chemin) override;
-    void avance_en_gras(bool gras) override;
-    bool panneau_ouvert() const override;
-    void montrer_panneau() override;
+    void titre(const std::string& texte) override;
+    void position(int32_t idx_passee, int32_t nb_img) override;
+    void etat_navigation(int32_t idx_passee, int32_t nb_img, int32_t nb_repertoires, bool plus_recentes) override;
+    void image_affichee(const std::string& repertoire, const std::string& nom) override;
+    void position_en_sequence(int32_t indice) override;
+    void annee_mois(const std::string& annee_mois, const std::string& resume_options) override;
+    void passee(int32_t position, const std::string& chemin) override;
+    void montrer_panneau(bool ouvert) override;
+    void panneau_par_espace(bool ouvert) override;
     void panneau_hors_de_vue(bool hors_de_vue) override;
     void cacher_message() override;
     void curseur_visible(bool visible) override;
     void couleur(Tcouleur_fenetre couleur) override;
-    void definir_image(std::shared_ptr<const Timage_preparee> image) override;
-    void placer_image(const Tcadre& cadre) override;
-    Tcadre cadre_image() const override;
+    void image(const std::shared_ptr<const Timage_preparee>& image, const Tcadre& cadre) override;
     void peindre() override;
     void image_montree(const std::string& chemin) override;
     void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) override;
     void reinitialiser_et_quitter() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
+    void diaporama_du_repertoire() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    // What Space does; the key's own handler catches its errors.
-    void action_espace();
-    // FormKeyUp without its error edge; appliquer_touche is what the key
-    // does, now or in its turn.
+    // FormKeyUp without its error edge.
     void touche_relachee(int touche);
-    void appliquer_touche(int touche);
+    // The show runs until it pauses; an error it meets is shown, and the run
+    // it had interrupted goes on.
+    void servir_moteur();
     void creer_controles();
     void couleur_fenetre(const QColor& couleur);
     void remplir_liste_rep();
@@ -182,6 +183,10 @@ private:
     std::vector<Trepertoire_racine> racines() const;
 
     int haut_panneau_avant_rejeu_ = 0;
+    // While the start-up runs, a key that does not end the program stops
+    // the walk (arret_parcours_), and the show then starts on what was found.
+    bool en_demarrage_ = false;
+    bool arret_parcours_ = false;
     // The key releases handled last, with their deliveries.
     std::array<std::pair<const QEvent*, uint64_t>, 16> touches_vues_{};
     std::size_t prochaine_touche_vue_ = 0;

@@ -44,10 +44,9 @@ void Tdiapo::charger_parametres()
     auto historique = lire_historique();
     historique_lu_ = true;
     if (historique) {
-        moteur.liste_passee = std::move(*historique);
         ListBox_passee->clear();
-        for (const auto& p : moteur.liste_passee) ListBox_passee->addItem(qt_depuis_cp1252(p));
-        moteur.idx_passee = static_cast<int32_t>(moteur.liste_passee.size()) - 1;
+        for (const auto& p : *historique) ListBox_passee->addItem(qt_depuis_cp1252(p));
+        moteur.charger_historique(std::move(*historique));
     } else {
         panneau->Button_avec_sans_optionClick();
         panneau->alerte_reinit();
@@ -60,7 +59,7 @@ void Tdiapo::charger_parametres()
         Label6->repaint();
     }
     // The index is still empty here: the panel opens while the start-up goes on.
-    if (moteur.index.toutes_img.nb_img() == 0) action_espace();
+    if (moteur.index.toutes_img.nb_img() == 0) moteur.ouvrir_panneau();
 }
 
 std::string Tdiapo::dossier_donnees_cree()
@@ -96,6 +95,6 @@ void Tdiapo::enregistrer_parametres()
         // Gone already, or left to be consumed as before: nothing to tell.
         (void)supprimer_fichier(chemin_fichier_rep_crt());
     } else if (historique_lu_) {
-        ecrire_historique(passees_par_age(moteur.liste_passee, moteur.nb_max_passees_memoire, moteur.pos_anneau));
+        ecrire_historique(moteur.historique().par_age());
     }
 }

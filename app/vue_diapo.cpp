@@ -14,24 +14,41 @@
 #include "platform/texte_qt.h"
 #include "show/vue_image.h"
 
-void Tdiapo::ecrire(Tlegende_diapo quoi, const std::string& texte)
+void Tdiapo::titre(const std::string& texte)
 {
-    switch (quoi) {
-    case Tlegende_diapo::Label1: legende(Label1, texte); break;
-    case Tlegende_diapo::Label5: legende(panneau->Label5, texte); break;
-    case Tlegende_diapo::Label13: legende(panneau->Label13, texte); break;
-    case Tlegende_diapo::Label21: legende(panneau->Label21, texte); break;
-    case Tlegende_diapo::CheckBox1: panneau->CheckBox1->setText(qt_depuis_cp1252(texte)); break;
-    case Tlegende_diapo::Label_repertoire: legende(panneau->Label_repertoire, texte); break;
-    case Tlegende_diapo::Label_nom_img: legende(panneau->Label_nom_img, texte); break;
-    // Its change handler runs, as for a user's edit.
-    case Tlegende_diapo::Edit_indice_non_aleatoire:
-        panneau->Edit_indice_non_aleatoire->setText(qt_depuis_cp1252(texte));
-        break;
-    }
+    legende(Label1, texte);
 }
 
-void Tdiapo::ecrire_annee_mois(const std::string& annee_mois, const std::string& resume)
+void Tdiapo::position(int32_t idx_passee, int32_t nb_img)
+{
+    legende(panneau->Label5, std::to_string(idx_passee));
+    legende(panneau->Label13, std::to_string(nb_img) + " images");
+}
+
+void Tdiapo::etat_navigation(int32_t idx_passee, int32_t nb_img, int32_t nb_repertoires, bool plus_recentes)
+{
+    // Bold while newer entries exist: closing the panel will replay them.
+    QFont police = panneau->Button_avance->font();
+    police.setBold(plus_recentes);
+    panneau->Button_avance->setFont(police);
+    legende(panneau->Label21, std::to_string(nb_img) + " : " + std::to_string(idx_passee));
+    panneau->CheckBox1->setText(qt_depuis_cp1252("voir la liste filtr\xE9" "e des " + std::to_string(nb_repertoires) +
+                                                 " r\xE9pertoires (" + std::to_string(nb_img) + " images)"));
+}
+
+void Tdiapo::image_affichee(const std::string& repertoire, const std::string& nom)
+{
+    legende(panneau->Label_repertoire, repertoire);
+    legende(panneau->Label_nom_img, nom);
+}
+
+void Tdiapo::position_en_sequence(int32_t indice)
+{
+    // Its change handler runs, as for a user's edit.
+    panneau->Edit_indice_non_aleatoire->setText(QString::number(indice));
+}
+
+void Tdiapo::annee_mois(const std::string& annee_mois, const std::string& resume)
 {
     Label_mois->hide();
     legende(Label_an, annee_mois);
@@ -45,7 +62,7 @@ void Tdiapo::ecrire_annee_mois(const std::string& annee_mois, const std::string&
     Label_options->show();
 }
 
-void Tdiapo::noter_passee(int32_t position, const std::string& chemin)
+void Tdiapo::passee(int32_t position, const std::string& chemin)
 {
     const QString texte = qt_depuis_cp1252(chemin);
     if (position < ListBox_passee->count())
@@ -54,21 +71,9 @@ void Tdiapo::noter_passee(int32_t position, const std::string& chemin)
         ListBox_passee->addItem(texte);
 }
 
-void Tdiapo::avance_en_gras(bool gras)
+void Tdiapo::montrer_panneau(bool ouvert)
 {
-    QFont police = panneau->Button_avance->font();
-    police.setBold(gras);
-    panneau->Button_avance->setFont(police);
-}
-
-bool Tdiapo::panneau_ouvert() const
-{
-    return panneau->Panel1->isVisible();
-}
-
-void Tdiapo::montrer_panneau()
-{
-    panneau->Panel1->show();
+    panneau->Panel1->setVisible(ouvert);
 }
 
 void Tdiapo::panneau_hors_de_vue(bool hors_de_vue)
@@ -100,20 +105,10 @@ void Tdiapo::couleur(Tcouleur_fenetre c)
     couleur_fenetre(c == Tcouleur_fenetre::rouge ? QColor(Qt::red) : QColor(Qt::black));
 }
 
-void Tdiapo::definir_image(std::shared_ptr<const Timage_preparee> image)
+void Tdiapo::image(const std::shared_ptr<const Timage_preparee>& image, const Tcadre& cadre)
 {
-    Image2->definir_image(std::move(image));
-}
-
-void Tdiapo::placer_image(const Tcadre& cadre)
-{
+    Image2->definir_image(image);
     Image2->setGeometry(cadre.gauche, cadre.haut, cadre.largeur, cadre.hauteur);
-}
-
-Tcadre Tdiapo::cadre_image() const
-{
-    const QRect g = Image2->geometry();
-    return {g.x(), g.y(), g.width(), g.height()};
 }
 
 void Tdiapo::peindre()

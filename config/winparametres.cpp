@@ -1,5 +1,6 @@
 #include "config/winparametres.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
@@ -85,7 +86,11 @@ void Twinparam::creer_controles()
 {
     setObjectName(QStringLiteral("winparam"));
     setWindowTitle(QStringLiteral("Paramètres"));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // Where that font is missing (wine without Windows' fonts), the system's
+    // own dialog font rather than whatever family comes first.
+    QFont police(QStringLiteral("MS Sans Serif"), 8);
+    police.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
+    setFont(police);
     // The window's own palette is the button-face colour already.
     move(552, 265);
     resize(381, 155);

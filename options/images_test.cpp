@@ -10,6 +10,7 @@
 #include "platform/dossier_donnees.h"
 #include "platform/erreurs.h"
 #include "platform/fichiers.h"
+#include "platform/texte_qt.h"
 
 void ecrire_images_numerotees(const std::string& dossier, int nb)
 {
@@ -37,7 +38,7 @@ void ecrire_images_numerotees(const std::string& dossier, int nb)
         char nom[32];
         std::snprintf(nom, sizeof nom, "image_%.3d.bmp", n);
         const std::string chemin = joindre(dossier, nom);
-        if (!image.save(QFile::decodeName(QByteArray::fromStdString(chemin_systeme(chemin))), "BMP"))
+        if (!image.save(qt_depuis_chemin_systeme(chemin_systeme(chemin)), "BMP"))
             throw erreur_lumen("Impossible de cr\xE9" "er le fichier " + chemin);
     }
 }

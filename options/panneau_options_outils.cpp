@@ -26,11 +26,12 @@
 
 namespace {
 
-// The manual installed with the program, beside its bin folder (as system path bytes).
+// The manual installed with the program, beside its bin folder, as the
+// program names paths (the file functions make the system's form of it).
 std::string manuel_installe()
 {
     const QString chemin = QCoreApplication::applicationDirPath() + QString::fromUtf8("/" LUMEN_DOC_RELATIF "/Lumenrepose_Manuel.pdf");
-    return QFile::encodeName(QDir::cleanPath(chemin)).toStdString();
+    return cp1252_depuis_qt(QDir::toNativeSeparators(QDir::cleanPath(chemin)));
 }
 
 // The programs entry of the viewer's dialog: folders and executable files only.

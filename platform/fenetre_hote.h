@@ -18,6 +18,11 @@ struct Ttaille_fenetre {
 // None when there is no such window (or no window system to ask).
 std::optional<Ttaille_fenetre> taille_fenetre_hote(uint64_t fenetre);
 
+// fenetre's window made a child of that window, before it is shown; the
+// window that had the keyboard keeps it (wine hands it to a window given a
+// parent). The other program's window stays its own for the rest of the run.
+void incruster_dans_la_fenetre(QWidget& fenetre, uint64_t hote);
+
 // While contexte lives, partie runs once, in the event loop, when the window
 // is gone: Windows' settings destroy their preview's window, and nothing else
 // tells the program it was drawing into it. On X the framework ends the show

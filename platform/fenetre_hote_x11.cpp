@@ -1,5 +1,7 @@
 #include "platform/fenetre_hote.h"
 
+#include <QWidget>
+#include <QWindow>
 #include <X11/Xlib.h>
 
 namespace {
@@ -35,3 +37,11 @@ std::optional<Ttaille_fenetre> taille_fenetre_hote(uint64_t fenetre)
 void surveiller_fenetre_hote(QObject*, uint64_t, std::function<void()>) {}
 
 void confier_a_la_fenetre(QWidget&, uint64_t) {}
+
+void incruster_dans_la_fenetre(QWidget& fenetre, uint64_t hote)
+{
+    QWindow* accueil = QWindow::fromWinId(static_cast<WId>(hote));
+    fenetre.setAttribute(Qt::WA_ShowWithoutActivating);
+    fenetre.winId();
+    fenetre.windowHandle()->setParent(accueil);
+}

@@ -198,6 +198,8 @@ int64_t Tentree_listee::taille() const
 
 int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter)
 {
+    // "" would list the current folder; Linux lists nothing by that name.
+    if (chemin.empty()) return ENOENT;
     Tlecture lecture;
     lecture.dossier = en_wstring(utf8_vers_utf16(chemin_systeme(chemin)));
     if (!lecture.dossier.empty() && lecture.dossier.back() != L'\\' && lecture.dossier.back() != L'/' &&

@@ -23,7 +23,7 @@ bool lancer_detache(const std::string& programme, const std::vector<std::string>
 {
     // The folder by its system name: the data folder's may not fit Windows-1252.
     const QString dossier =
-        repertoire.empty() ? QString() : QFile::decodeName(QByteArray::fromStdString(chemin_systeme(repertoire)));
+        repertoire.empty() ? QString() : qt_depuis_chemin_systeme(chemin_systeme(repertoire));
     return QProcess::startDetached(qt_depuis_cp1252(programme), arguments_qt(arguments), dossier);
 }
 

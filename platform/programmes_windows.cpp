@@ -20,7 +20,7 @@ std::wstring large(const std::string& texte_cp1252)
 // A folder by its system name: the data folder's may not fit Windows-1252.
 std::wstring dossier_large(const std::string& repertoire)
 {
-    return QFile::decodeName(QByteArray::fromStdString(chemin_systeme(repertoire))).toStdWString();
+    return qt_depuis_chemin_systeme(chemin_systeme(repertoire)).toStdWString();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/texte_qt.h"
 
+#include <QFile>
+
 #include "platform/cp1252.h"
 
 QString qt_depuis_cp1252(std::string_view texte)
@@ -22,4 +24,14 @@ std::string cp1252_depuis_qt(const QString& texte)
         s += octet ? static_cast<char>(*octet) : '?';
     }
     return s;
+}
+
+QString qt_depuis_chemin_systeme(const std::string& chemin)
+{
+#ifdef _WIN32
+    // QFile::decodeName reads the ANSI code page here.
+    return QString::fromStdString(chemin);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(chemin));
+#endif
 }

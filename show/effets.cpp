@@ -1,100 +1,163 @@
 // Showing the loaded picture with its effect: fitted, filling the screen or
-// slowly zoomed, each phase followed by its wait.
+// slowly zoomed, each phase followed by its wait, one step at a time.
+#include <algorithm>
+
 #include "platform/fichiers.h"
 #include "platform/temps.h"
 #include "show/format_image.h"
-#include "show/geometrie_effets.h"
 #include "show/moteur_diaporama.h"
+#include "util/champs.h"
 
-void Tmoteur_diaporama::attendre(int32_t duree_ms)
+namespace {
+
+// A wait of d ms is d / 100 sleeps of 100 ms, none below 100.
+int32_t tranches(int32_t duree_ms)
 {
-    for (int32_t i = 0; i < duree_ms / 100 && !interrompue(); ++i) {
-        temps_.dormir_ms(100);
-        temps_.traiter_messages();
-    }
+    return std::max(duree_ms / 100, int32_t{0});
 }
 
-void Tmoteur_diaporama::afficher_image(const std::string& chemin)
+}  // namespace
+
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_affichage()
 {
+    Tcourse& course = *course_;
+    Taffichage& af = course.affichage;
+    course.etape = Tetape::fin_image;
     // With the options panel open the picture goes into the frame of the last
     // one shown, in its own proportions (stretched, a portrait would be
     // squeezed into a landscape's frame).
-    if (vue_.panneau_ouvert() && !rejeu_historique) {
+    if (panneau_ouvert_ && !rejeu_historique_) {
         placer_dans_le_dernier_cadre();
-        return;
+        return {};
     }
-    passe_oisive_ = false;
-    if (!fichier_existe(chemin)) {
+    course.oisive = false;
+    if (!fichier_existe(af.chemin)) {
         vue_.reinitialiser_et_quitter();
-        return;
+        return {};
     }
     // Reached with an arrow: a short tone, no effect, no wait.
-    if (derniere_touche == -10) {
+    if (marque_ == Tmarque_fleche::entree_atteinte) {
         vue_.tonalite(640, 20, 30);
-        derniere_touche = 0;
+        marque_ = Tmarque_fleche::aucune;
         placer_dans_le_dernier_cadre();
-        return;
+        return {};
     }
     // A video shows nothing and waits nothing.
-    if (extension_minuscule(chemin) == ".mp4") return;
+    if (extension_minuscule(af.chemin) == ".mp4") return {};
     vue_.couleur(Tcouleur_fenetre::noir);
-    vue_.image_montree(chemin);
+    vue_.image_montree(af.chemin);
     // No picture (a JPEG that could not be decoded, or no height): red for
     // two seconds, the events left waiting.
-    const int32_t L = largeur_ecran_, H = hauteur_ecran_;
-    const int32_t w = image_ ? image_->largeur : 0, h = image_ ? image_->hauteur : 0;
-    if (w <= 0 || h <= 0) {
+    if (!image_ || image_->largeur <= 0 || image_->hauteur <= 0) {
         vue_.couleur(Tcouleur_fenetre::rouge);
+        vue_.image(image_, cadre_effet_.value_or(Tcadre{}));
         vue_.peindre();
         temps_.dormir_ms(2000);
-        return;
+        return {};
     }
     const Treglages& r = reglages;
     const Tdurees durees{r.dt0_a, r.dt1_a, r.dt2_a, r.dt2_b, r.dt3_a, r.dt3_b, r.dt4_a, r.dt4_b, r.dt5_a, r.dt5_b};
-    int32_t W = 0;
-    for (const Tphase& phase : phases_effet(r.Rdg1, durees)) {
-        if (interrompue()) return;
-        switch (phase.genre) {
-        case Tgenre_phase::ajuster:
-        case Tgenre_phase::remplir: {
-            const Tcadre cadre = phase.genre == Tgenre_phase::ajuster ? cadre_ajuste(L, H, w, h)
-                                                                      : cadre_remplissage(L, H, w, h, r.haut);
-            placer_effet(cadre);
-            // Drawn now, not after the wait's first 100 ms sleep.
-            vue_.peindre();
-            W = cadre.largeur;
-            attendre(phase.duree_ms);
-            break;
-        }
-        // Not while the panel is open, unless the history is being replayed.
-        case Tgenre_phase::zoomer: {
-            if (vue_.panneau_ouvert() && !rejeu_historique) break;
-            Tpas_zoom zoom(W, cible_zoom(L, r.zoom_max10), r.inc_dx);
-            // A key stops the zoom where it is, and the show goes on after its wait.
-            while (zoom.reste(cible_zoom(L, r.zoom_max10)) && !arret && !interrompue()) {
-                placer_effet(cadre_zoom(L, H, w, h, zoom.largeur(), r.haut));
-                zoom.avancer();
-                temps_.dormir_ms(0);
-                temps_.traiter_messages();
-            }
-            if (interrompue()) return;
-            arret = false;
-            attendre(phase.duree_ms);
-            break;
-        }
-        }
+    af.phases = phases_effet(r.Rdg1, durees);
+    af.phase = 0;
+    af.largeur = 0;
+    course.etape = Tetape::phase;
+    return {};
+}
+
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_phase()
+{
+    Tcourse& course = *course_;
+    Taffichage& af = course.affichage;
+    if (af.phase >= af.phases.size()) {
+        course.etape = Tetape::fin_image;
+        return {};
     }
+    const Tphase phase = af.phases[af.phase++];
+    const int32_t L = largeur_ecran_, H = hauteur_ecran_;
+    const int32_t w = image_->largeur, h = image_->hauteur;
+    switch (phase.genre) {
+    case Tgenre_phase::ajuster:
+    case Tgenre_phase::remplir: {
+        const Tcadre cadre = phase.genre == Tgenre_phase::ajuster ? cadre_ajuste(L, H, w, h)
+                                                                  : cadre_remplissage(L, H, w, h, reglages.haut);
+        placer_effet(cadre);
+        // Drawn now, not after the wait's first 100 ms sleep.
+        vue_.peindre();
+        af.largeur = cadre.largeur;
+        af.tranches = tranches(phase.duree_ms);
+        course.etape = Tetape::attente;
+        return {};
+    }
+    // Not while the panel is open, unless the history is being replayed.
+    case Tgenre_phase::zoomer:
+        if (panneau_ouvert_ && !rejeu_historique_) return {};
+        af.zoom.emplace(af.largeur, cible_zoom(L, reglages.zoom_max10), reglages.inc_dx);
+        af.duree_zoom_ms = phase.duree_ms;
+        course.etape = Tetape::zoom;
+        return {};
+    }
+    return {};
+}
+
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_attente()
+{
+    Taffichage& af = course_->affichage;
+    if (af.tranches <= 0) {
+        course_->etape = Tetape::phase;
+        return {};
+    }
+    --af.tranches;
+    return {Tpause::tranche, true};
+}
+
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_zoom()
+{
+    Taffichage& af = course_->affichage;
+    const int32_t L = largeur_ecran_, H = hauteur_ecran_;
+    // A key stops the zoom where it is, and the show goes on after its wait.
+    if (af.zoom->reste(cible_zoom(L, reglages.zoom_max10)) && !arret_) {
+        placer_effet(cadre_zoom(L, H, image_->largeur, image_->hauteur, af.zoom->largeur(), reglages.haut));
+        af.zoom->avancer();
+        return {Tpause::zoom, true};
+    }
+    arret_ = false;
+    af.zoom.reset();
+    af.tranches = tranches(af.duree_zoom_ms);
+    course_->etape = Tetape::attente;
+    return {};
+}
+
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_fin_image()
+{
+    Tcourse& course = *course_;
+    const Taffichage& af = course.affichage;
+    vue_.image_affichee(repertoire_de(af.chemin), nom_de(af.chemin));
+    if (af.rejeu) {
+        ++course.rejeu_a;
+        course.etape = Tetape::rejeu;
+        return {};
+    }
+    img_prec_ = img_crt_;
+    // The end of a pass: the window's events, then the next pass. One that
+    // showed nothing (the panel open) must not spin: it waits for the next
+    // event, which the window's 200 ms timer guarantees.
+    course.etape = Tetape::passe;
+    return {course.oisive ? Tpause::evenement : Tpause::messages, true};
 }
 
 void Tmoteur_diaporama::placer_effet(const Tcadre& cadre)
 {
     cadre_effet_ = cadre;
-    vue_.placer_image(cadre);
+    vue_.image(image_, cadre);
+    if (ancienne_) prechargeur_->liberer(std::move(ancienne_));
 }
 
 void Tmoteur_diaporama::placer_dans_le_dernier_cadre()
 {
     if (!image_ || image_->vide()) return;
-    const Tcadre cadre = cadre_effet_.value_or(vue_.cadre_image());
-    vue_.placer_image(cadre_ajuste_dans(cadre, image_->largeur, image_->hauteur));
+    // Before any effect: where the fit would put it.
+    const Tcadre cadre =
+        cadre_effet_.value_or(cadre_ajuste(largeur_ecran_, hauteur_ecran_, image_->largeur, image_->hauteur));
+    vue_.image(image_, cadre_ajuste_dans(cadre, image_->largeur, image_->hauteur));
+    if (ancienne_) prechargeur_->liberer(std::move(ancienne_));
 }

@@ -58,3 +58,21 @@ std::vector<std::string> passees_par_age(const std::vector<std::string>& passees
     par_age.insert(par_age.end(), passees.begin(), debut);
     return par_age;
 }
+
+void Thistorique_passees::charger(std::vector<std::string> entrees)
+{
+    entrees_ = std::move(entrees);
+    idx_ = nb() - 1;
+}
+
+void Thistorique_passees::ajouter(const std::string& chemin)
+{
+    ajouter_passee(entrees_, chemin, nb_max_, pos_anneau_, idx_);
+}
+
+bool Thistorique_passees::pas(int32_t touche)
+{
+    int32_t marque = touche;
+    pas_navigation(marque, idx_, nb());
+    return marque != touche;
+}

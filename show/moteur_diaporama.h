@@ -4,10 +4,14 @@
 // writes to the window through Tvue_diaporama, reads the settings as values,
 // and waits and handles events through Ttemps.
 //
-// A run of the show is started by a request, never from inside another run:
-// a key that starts a new run ends the one running at its next event round
-// and the engine starts the new one itself, so the stack stays as deep after
-// a million keys as after one.
+// The show is a state machine. Its state says which pass is made, which
+// phase of which effect, which zoom step, which replay entry and how much of
+// a wait is left; each step moves it on and handles no event. Between two
+// steps the one loop of executer sleeps what the step asks and lets the
+// window handle its events: the keys it is given there are taken at the
+// points where the show reads keys (a wait, a zoom step, the end of a pass),
+// so a picture is always placed in its own frame before the next key acts,
+// and the stack is as deep after a million keys as after one.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -18,6 +22,8 @@
 
 #include "index/toutes_img.h"
 #include "settings/table_reglages.h"
+#include "show/geometrie_effets.h"
+#include "show/historique_passees.h"
 #include "show/image_preparee.h"
 #include "show/prechargeur.h"
 #include "show/selection.h"
@@ -25,47 +31,63 @@
 
 class Ttemps;
 
+// 1: the show draws new images; 0: it stays on the history (the panel open).
+enum class Tmode_tirage { historique = 0, tirage = 1 };
+// An entry just reached with an arrow (the program's -10 in the key code):
+// the display sounds a tone and shows it without effect.
+enum class Tmarque_fleche { aucune, entree_atteinte };
+
 class Tmoteur_diaporama {
 public:
+    // fichier_rep_crt: the pending one-folder list it reads and rewrites.
     // prechargeur: one already at work (the first picture asked for before
     // the window was made); none: one is made with preparer.
     Tmoteur_diaporama(Tvue_diaporama& vue, Ttemps& temps, Tpreparation preparer, std::function<uint64_t()> graine,
-                      int32_t largeur_ecran, int32_t hauteur_ecran, std::unique_ptr<Tprechargeur> prechargeur = nullptr);
+                      int32_t largeur_ecran, int32_t hauteur_ecran, std::string fichier_rep_crt,
+                      std::unique_ptr<Tprechargeur> prechargeur = nullptr);
     ~Tmoteur_diaporama();
     Tmoteur_diaporama(const Tmoteur_diaporama&) = delete;
     Tmoteur_diaporama& operator=(const Tmoteur_diaporama&) = delete;
 
-    // --- requests (keys, buttons, the start-up)
-    // A new run of the loop.
-    void demander_boucle();
-    // The history replayed from the entry on screen to the newest, then
-    // drawing mode and a new run (the panel has just been closed).
-    void demander_rejeu_puis_boucle();
-    // Runs what is asked, one run after the other, until nothing is; prelude
-    // first (the start-up), under the same guard. Called while a run is
-    // going on, it returns at once: that run ends and the request is served
-    // by the call that started it. An error ends every run, drops what was
-    // asked and is raised to the caller.
-    void executer(const std::function<void()>& prelude = {});
-    // Whether executer is running (a run, or the start-up).
-    bool en_cours() const { return en_cours_; }
-    // An action for the running executer to take in its turn, between runs:
-    // the run going on ends at its next event round. Keys pressed faster than
-    // the show handles them each keep their own run, in order.
-    void differer(std::function<void()> action) { differees_.push_back(std::move(action)); }
-    bool actions_differees() const { return !differees_.empty(); }
-    // The program ends: every run winds down, nothing starts any more.
-    void terminer() { fin_ = true; }
+    // --- commands
+    // A key released outside an edit field (its virtual-key code), kept until
+    // the show reads keys: at once when it is paused. Escape and Q are the
+    // window's exit; given here (an exit its save stopped) they pause.
+    void touche(int32_t code);
+    // The start-up's Space while the index is still empty: the panel opens
+    // and the show will stay on the history.
+    void ouvrir_panneau();
+    // The start-up is over: the panel hidden, new images drawn.
+    void lancer();
+    // The history file's entries, oldest first.
+    void charger_historique(std::vector<std::string> entrees);
+    // The end of the window's creation: the replay flag is cleared.
+    void fin_de_creation() { rejeu_historique_ = false; }
+    // The program ends: nothing runs any more.
+    void terminer();
+    // Runs the show until it pauses (or the program ends): steps and event
+    // rounds. Called while it runs (from an event of its rounds) it returns
+    // at once: the running loop takes what was given. An error ends the run
+    // that met it, and the run it had interrupted, if any, goes on at the
+    // next call; the error is raised to the caller.
+    void executer();
 
-    // --- the show (each runs inside executer)
-    void boucle_diaporama();
-    void rejouer_historique();
-    void charger_image(const std::string& chemin);
-    void afficher_image(const std::string& chemin);
-    void afficher_an_mois();
-    // duree_ms as whole 100 ms sleeps, events handled after each; ends early
-    // only when the run is to end.
-    void attendre(int32_t duree_ms);
+    // --- what the window, the panel and the save read
+    // The program is ending.
+    bool termine() const { return fin_; }
+    // A run goes on (or waits to be taken up again after an error).
+    bool actif() const;
+    Tmode_tirage mode() const { return mode_; }
+    bool panneau_ouvert() const { return panneau_ouvert_; }
+    bool rejeu_historique() const { return rejeu_historique_; }
+    // The code of the last key taken (0 after Space).
+    int32_t derniere_touche() const { return derniere_touche_; }
+    Tmarque_fleche marque_fleche() const { return marque_; }
+    const Thistorique_passees& historique() const { return historique_; }
+    const std::string& image_courante() const { return img_crt_; }
+    const std::string& titre() const { return titre_; }
+    // The picture on screen (nullptr before the first).
+    const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
 
     // The picture of the first drawing pass, asked for now on the index as it
     // is, before the first run of the show (which then draws with the seed
@@ -77,42 +99,98 @@ public:
     // engine was made (a foresight of its picture then).
     void semer_premiere_course(uint64_t graine) { premiere_graine_ = graine; }
 
-    // The picture on screen (nullptr before the first).
-    const std::shared_ptr<const Timage_preparee>& image() const { return image_; }
-
-    // --- state, shared with the start-up, the keys and the save
+    // The data the show is given, not its state: the settings (bound to the
+    // panel's controls) and the index (made by the start-up).
     Treglages reglages;
     Tindex_images index;
-    std::vector<std::string> liste_passee;  // oldest first until the ring wraps
-    int32_t idx_passee = -1;
-    int32_t pos_anneau = -1;  // the history slot written last once the list is full
-    static constexpr int32_t nb_max_passees_memoire = 32766;
-    std::string img_crt;  // the image being shown
-    std::string img_prec; // the one shown last
-    std::string titre;    // Label1's caption, as the last pass wrote it
-    std::string resume_options;
-    Tetat_tirage etat_tirage;
-    int mode_tirage = 1;  // 1 drawing new images, 0 browsing the history (panel open)
-    bool rejeu_historique = false;
-    bool arret = false;            // stop request: every key sets it
-    int32_t derniere_touche = 0;   // virtual-key code; -10: an entry reached with an arrow
 
 private:
-    enum class Tdemande { boucle, rejeu_puis_boucle };
-    struct Tcourse;
+    // Where a run stands (no run: the show is paused).
+    enum class Tetape {
+        passe,       // a pass begins (unless the stop request ends the run)
+        chargement,  // the pass's picture is being prepared
+        affichage,   // the picture is ready: its display begins
+        phase,       // the next phase of the effect
+        attente,     // inside a phase's wait
+        zoom,        // the next width of the slow zoom
+        fin_image,   // the display is over: its captions, then the next pass
+        rejeu,       // the next entry of the replay
+    };
+    // What the loop does between a step and the next.
+    enum class Tpause {
+        aucune,     // the next step at once
+        tranche,    // a 100 ms sleep, then the window's events
+        zoom,       // a 0 ms sleep, then the events
+        messages,   // the events
+        evenement,  // the next event (nothing to show until a key)
+        decodage,   // a few ms for the worker, then the events
+    };
+    struct Tpas {
+        Tpause pause = Tpause::aucune;
+        bool lecture = false;  // keys are read after it
+    };
+    // One image's display steps.
+    struct Taffichage {
+        std::string chemin;
+        bool rejeu = false;  // an entry of the replay
+        std::optional<std::string> suivante;  // the image to prepare once this one is ready
+        std::vector<Tphase> phases;
+        std::size_t phase = 0;
+        int32_t largeur = 0;  // W left by the last phase
+        std::optional<Tpas_zoom> zoom;
+        int32_t duree_zoom_ms = 0;
+        int32_t tranches = 0;  // 100 ms sleeps left in the wait
+    };
+    // One run of the loop: its offsets table, the position already drawn
+    // for its next pass, and where it stands.
+    struct Tcourse {
+        explicit Tcourse(std::function<uint64_t()> horloge) : tirage(std::move(horloge)) {}
+        Ttirage tirage;
+        std::optional<int32_t> tire_d_avance;
+        Tetape etape = Tetape::passe;
+        Taffichage affichage;
+        bool oisive = true;  // the pass has shown nothing yet
+        bool rejeu = false;  // the replay of the history before a run
+        // The replay's next entry and its end, while it runs.
+        int32_t rejeu_a = 0;
+        int32_t rejeu_nb = 0;
+    };
 
-    // The run is to end: the program ends, or another run or an action waits.
-    bool interrompue() const { return fin_ || demande_.has_value() || !differees_.empty(); }
-    void passe_tirage(Tcourse& course);
-    void passe_navigation();
-    // The display steps shared by the drawing and the browsing pass;
-    // suivante names the image that should follow, to prepare it.
-    void etapes_affichage(const std::function<std::string()>& suivante);
+    Tpas pas();
+    void attendre(Tpause pause);
+    // The year-month caption of the image being shown.
+    void afficher_an_mois();
+    // Takes a key; true when it started a run (the next key waits for the
+    // next point where keys are read).
+    bool servir(int32_t code);
+    void espace();
+    // A new run of the loop, in place of the one going on, kept to be taken
+    // up again should the new one meet an error.
+    void commencer_course(bool par_une_touche);
+    void commencer_rejeu();
+    // The run going on is dropped (the panel put back when it was a replay).
+    void abandonner_course();
+
+    Tpas pas_passe();
+    Tpas passe_tirage();
+    Tpas passe_navigation();
+    Tpas pas_rejeu();
+    // The display steps from the caption to the picture's load.
+    Tpas commencer_affichage(const std::string& chemin, bool rejeu, std::optional<std::string> suivante);
+    void preparer_suivante();
+    Tpas pas_chargement();
+    Tpas pas_affichage();
+    Tpas pas_phase();
+    Tpas pas_attente();
+    Tpas pas_zoom();
+    Tpas pas_fin_image();
+
     Tdemande_image demande_pour(const std::string& chemin) const;
     // The seed source of a new run: the first run's first seed is the one
     // the foresight of its picture read.
     std::function<uint64_t()> horloge_de_course();
-    // An effect's frame, kept as the one a picture shown without effect goes into.
+    // The picture on screen placed in an effect's frame, kept as the frame a
+    // picture shown without effect goes into.
     void placer_effet(const Tcadre& cadre);
     // The picture on screen fitted into that frame, in its own proportions.
     void placer_dans_le_dernier_cadre();
@@ -122,15 +200,33 @@ private:
     std::function<uint64_t()> graine_;
     int32_t largeur_ecran_;
     int32_t hauteur_ecran_;
+    std::string fichier_rep_crt_;
     std::unique_ptr<Tprechargeur> prechargeur_;
+
+    // The state the show shares between its runs.
+    Thistorique_passees historique_;
+    Tetat_tirage etat_tirage_;
+    std::string img_crt_;  // the image being shown
+    std::string img_prec_; // the one shown last
+    std::string titre_;    // the title as the last pass wrote it
+    std::string resume_options_;
+    Tmode_tirage mode_ = Tmode_tirage::tirage;
+    Tmarque_fleche marque_ = Tmarque_fleche::aucune;
+    bool panneau_ouvert_ = false;
+    bool rejeu_historique_ = false;
+    bool arret_ = false;           // stop request: every key sets it
+    int32_t derniere_touche_ = 0;  // virtual-key code of the last key taken
     std::shared_ptr<const Timage_preparee> image_;
-    Tdemande_image demande_image_;  // what image_ was prepared for
+    std::shared_ptr<const Timage_preparee> ancienne_;  // released once the view holds image_
+    Tdemande_image demande_image_;     // what image_ was prepared for
+    std::optional<Tdemande_image> demande_en_cours_;  // the picture being waited for
     std::optional<Tcadre> cadre_effet_;  // none before the first effect
-    std::optional<Tdemande> demande_;
-    std::deque<std::function<void()>> differees_;
+
+    std::optional<Tcourse> course_;       // none: paused
+    std::optional<Tcourse> interrompue_;  // the run the current one took the place of
+    std::deque<int32_t> touches_;         // given, not yet taken
     bool en_cours_ = false;
     bool fin_ = false;
-    bool passe_oisive_ = false;  // the current pass has shown nothing yet
-    bool course_commencee_ = false;           // a run of the loop has begun
+    bool course_commencee_ = false;            // a run of the loop has begun
     std::optional<uint64_t> premiere_graine_;  // read by the foresight, for the first run
 };

@@ -185,6 +185,26 @@ std::shared_ptr<const Timage_preparee> Tprechargeur::obtenir(const Tdemande_imag
     return resultat;
 }
 
+std::optional<std::shared_ptr<const Timage_preparee>> Tprechargeur::essayer(const Tdemande_image& demande,
+                                                                          std::chrono::milliseconds attente)
+{
+    Tetat& e = *etat_;
+    std::unique_lock<std::mutex> l(e.verrou);
+    if (!e.attendue(demande)) {
+        e.demander(demande);
+        e.signal.notify_all();
+    }
+    if (!e.signal.wait_for(l, attente, [&] { return e.prete == demande; })) return std::nullopt;
+    auto resultat = std::move(e.resultat);
+    const std::exception_ptr erreur = e.erreur;
+    e.prete.reset();
+    e.resultat.reset();
+    e.erreur = nullptr;
+    l.unlock();
+    if (erreur) std::rethrow_exception(erreur);
+    return resultat;
+}
+
 void Tprechargeur::liberer(std::shared_ptr<const Timage_preparee> image)
 {
     if (!image) return;

@@ -2,7 +2,9 @@
 // Prepares the next picture on a worker thread while the current one is on
 // screen. One demand at a time: a prepared picture that is no longer the one
 // asked for is dropped, never shown, and one still being prepared is called off.
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <thread>
 
@@ -36,6 +38,11 @@ public:
     // raised here, on the caller's thread.
     [[nodiscard]] std::shared_ptr<const Timage_preparee> obtenir(const Tdemande_image& demande,
                                                                  const std::function<bool()>& patienter);
+    // The same without waiting more than attente for it: nullopt while it is
+    // not ready (its preparation goes on), else the picture (nullptr when
+    // none was made); an error raised while preparing it is raised here.
+    [[nodiscard]] std::optional<std::shared_ptr<const Timage_preparee>> essayer(const Tdemande_image& demande,
+                                                                                std::chrono::milliseconds attente);
     // Releases a picture on the worker thread: giving back a hundred
     // megabytes takes milliseconds the screen should not wait for.
     void liberer(std::shared_ptr<const Timage_preparee> image);

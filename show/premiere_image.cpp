@@ -26,17 +26,18 @@ int32_t premiere_position(int32_t nb_img, const Treglages& reglages, uint64_t gr
                                  indice);
 }
 
-std::string chemin_de_la_passe(const std::string& chemin_tire)
+std::string chemin_de_la_passe(const std::string& chemin_tire, const std::string& fichier_rep_crt)
 {
-    if (auto en_attente = apercu_image_rep_crt(chemin_fichier_rep_crt())) return *en_attente;
+    if (auto en_attente = apercu_image_rep_crt(fichier_rep_crt)) return *en_attente;
     return resoudre_nom_tronque(chemin_tire);
 }
 
-std::string chemin_premier_tirage(const Tindex_images& index, const Treglages& reglages, uint64_t graine)
+std::string chemin_premier_tirage(const Tindex_images& index, const Treglages& reglages, uint64_t graine,
+                                  const std::string& fichier_rep_crt)
 {
     const int32_t nb_img = index.toutes_img.nb_img();
     if (nb_img == 0) return {};
-    return chemin_de_la_passe(index.chemin_image(premiere_position(nb_img, reglages, graine)));
+    return chemin_de_la_passe(index.chemin_image(premiere_position(nb_img, reglages, graine)), fichier_rep_crt);
 }
 
 std::optional<Tdemande_image> demande_premiere_image(uint64_t graine)
@@ -51,7 +52,8 @@ std::optional<Tdemande_image> demande_premiere_image(uint64_t graine)
     const int32_t nb_img = nb_img_enregistrees(dossier);
     if (nb_img == 0) return std::nullopt;
     std::string chemin =
-        chemin_de_la_passe(chemin_image_enregistree(dossier, premiere_position(nb_img, reglages, graine)));
+        chemin_de_la_passe(chemin_image_enregistree(dossier, premiere_position(nb_img, reglages, graine)),
+                           chemin_fichier_rep_crt());
     if (chemin.empty()) return std::nullopt;
     return Tdemande_image{std::move(chemin), reglages.Rdg1, reglages.zoom_max10, 0, 0};
 }

@@ -20,11 +20,12 @@ class Tprechargeur;
 // of nb_img images (nb_img > 0): in sequence, the one after indice_non_aleatoire.
 int32_t premiere_position(int32_t nb_img, const Treglages& reglages, uint64_t graine);
 // What a drawing pass shows for the image drawn: the pending one-folder
-// list's next image when there is one, else that image.
-std::string chemin_de_la_passe(const std::string& chemin_tire);
+// list (the file fichier_rep_crt) next image when there is one, else that image.
+std::string chemin_de_la_passe(const std::string& chemin_tire, const std::string& fichier_rep_crt);
 // The image the first drawing pass of a run seeded with graine shows on this
 // index; empty for an empty index.
-std::string chemin_premier_tirage(const Tindex_images& index, const Treglages& reglages, uint64_t graine);
+std::string chemin_premier_tirage(const Tindex_images& index, const Treglages& reglages, uint64_t graine,
+                                  const std::string& fichier_rep_crt);
 
 // The same from the data folder's files alone, as the start-up will find
 // them when it reloads the stored index; none when it will walk the roots

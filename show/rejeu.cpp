@@ -1,34 +1,25 @@
 // Closing the options panel shows again, with their effects, the history
-// entries from the one on screen to the newest.
+// entries from the one on screen to the newest, one entry per step.
 #include "show/moteur_diaporama.h"
 #include "show/titres.h"
-#include "util/champs.h"
 
-void Tmoteur_diaporama::rejouer_historique()
+Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_rejeu()
 {
-    // Nothing newer: the flag stays set.
-    rejeu_historique = true;
-    const auto nb = static_cast<int32_t>(liste_passee.size());
-    if (nb - idx_passee - 1 <= 0) return;
-    // The panel goes out of sight while it stays open.
-    vue_.panneau_hors_de_vue(true);
-    vue_.curseur_visible(false);
-    // Whatever ends the replay early, the panel comes back to its place.
-    struct Tretour {
-        Tvue_diaporama& vue;
-        ~Tretour() { vue.panneau_hors_de_vue(false); }
-    } retour{vue_};
-    // The replay adds nothing to the history and moves none of its positions.
-    for (int32_t a = std::max(idx_passee, 0); a < nb; ++a) {
-        const std::string e = liste_passee[static_cast<std::size_t>(a)];
-        vue_.ecrire(Tlegende_diapo::Label1, titre_rejeu(e));
-        charger_image(e);
-        if (interrompue()) return;
-        if (a + 1 < nb) prechargeur_->precharger(demande_pour(liste_passee[static_cast<std::size_t>(a) + 1]));
-        afficher_image(e);
-        if (interrompue()) return;
-        vue_.ecrire(Tlegende_diapo::Label_repertoire, repertoire_de(e));
-        vue_.ecrire(Tlegende_diapo::Label_nom_img, nom_de(e));
+    Tcourse& course = *course_;
+    if (course.rejeu_a >= course.rejeu_nb) {
+        // Over: the panel back in its place, then new images.
+        rejeu_historique_ = false;
+        vue_.panneau_hors_de_vue(false);
+        course.rejeu = false;
+        mode_ = Tmode_tirage::tirage;
+        vue_.curseur_visible(false);
+        commencer_course(false);
+        return {};
     }
-    rejeu_historique = false;
+    // The replay adds nothing to the history and moves none of its positions.
+    const std::string e = historique_.entree(course.rejeu_a);
+    vue_.titre(titre_rejeu(e));
+    std::optional<std::string> suivante;
+    if (course.rejeu_a + 1 < course.rejeu_nb) suivante = historique_.entree(course.rejeu_a + 1);
+    return commencer_affichage(e, true, std::move(suivante));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the show engine shows through the window, and the little it asks of
-// it. Texts are Windows-1252.
+// What the show engine shows through the window: the window maps each of
+// these to its own controls. Texts are Windows-1252.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -8,48 +8,45 @@
 #include "show/geometrie_effets.h"
 #include "show/image_preparee.h"
 
-// The captions the show writes, by the control that shows them.
-enum class Tlegende_diapo {
-    Label1,                     // the title
-    Label5,                     // idx_passee
-    Label13,                    // "n images"
-    Label21,                    // "nb_img : idx_passee"
-    CheckBox1,                  // the filtered folder list's caption
-    Label_repertoire,           // the folder of the image shown
-    Label_nom_img,              // its file name
-    Edit_indice_non_aleatoire,  // the position in sequence
-};
-
 enum class Tcouleur_fenetre { noir, rouge };
 
 class Tvue_diaporama {
 public:
     virtual ~Tvue_diaporama() = default;
 
-    virtual void ecrire(Tlegende_diapo legende, const std::string& texte) = 0;
-    // The year-month caption in the top right corner (the month label is
-    // hidden), and the filters summary under it, hidden when empty.
-    virtual void ecrire_annee_mois(const std::string& annee_mois, const std::string& resume_options) = 0;
+    // The large caption over the picture.
+    virtual void titre(const std::string& texte) = 0;
+    // The entry of the history shown and the index's image count.
+    virtual void position(int32_t idx_passee, int32_t nb_img) = 0;
+    // While browsing: the entry shown, the index's folders and images, and
+    // whether newer entries exist (closing the panel will replay them).
+    virtual void etat_navigation(int32_t idx_passee, int32_t nb_img, int32_t nb_repertoires, bool plus_recentes) = 0;
+    // The folder and the file name of the image now shown.
+    virtual void image_affichee(const std::string& repertoire, const std::string& nom) = 0;
+    // The position of the image shown in sequence (saved with the settings).
+    virtual void position_en_sequence(int32_t indice) = 0;
+    // The year-month caption in the top right corner and the filters
+    // summary under it, hidden when empty.
+    virtual void annee_mois(const std::string& annee_mois, const std::string& resume_options) = 0;
     // Entry position of the history now holds chemin (appended when it is new).
-    virtual void noter_passee(int32_t position, const std::string& chemin) = 0;
-    // Button_avance in bold: newer history entries exist.
-    virtual void avance_en_gras(bool gras) = 0;
+    virtual void passee(int32_t position, const std::string& chemin) = 0;
 
-    // The options panel: whether it is open; shown when the index is empty;
-    // moved out of sight and back while the history is replayed.
-    virtual bool panneau_ouvert() const = 0;
-    virtual void montrer_panneau() = 0;
+    // The options panel shown or hidden as it is (the start-up, an empty index).
+    virtual void montrer_panneau(bool ouvert) = 0;
+    // Space opened or closed it: the reinitialise alert ends, the panel sits
+    // above the bottom edge, and once closed its advanced parts fold away.
+    virtual void panneau_par_espace(bool ouvert) = 0;
+    // Out of sight and back while the history is replayed.
     virtual void panneau_hors_de_vue(bool hors_de_vue) = 0;
-    // The message label of the start-up.
+    // The message of the start-up.
     virtual void cacher_message() = 0;
     virtual void curseur_visible(bool visible) = 0;
 
     virtual void couleur(Tcouleur_fenetre couleur) = 0;
-    // The picture to paint from now on (nullptr: none).
-    virtual void definir_image(std::shared_ptr<const Timage_preparee> image) = 0;
-    // Where the picture goes; painted at the next event round, or at once by peindre.
-    virtual void placer_image(const Tcadre& cadre) = 0;
-    virtual Tcadre cadre_image() const = 0;
+    // The picture and where it goes: always given together, so that a
+    // picture never shows in another one's frame (nullptr: none). Painted at
+    // the next event round, or at once by peindre.
+    virtual void image(const std::shared_ptr<const Timage_preparee>& image, const Tcadre& cadre) = 0;
     virtual void peindre() = 0;
     // An image begins to be shown with its effect.
     virtual void image_montree(const std::string& chemin) = 0;
@@ -57,4 +54,6 @@ public:
     virtual void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) = 0;
     // The reinitialise action: saves, marks the index for a rebuild, ends the program.
     virtual void reinitialiser_et_quitter() = 0;
+    // F3: the outside viewer's slideshow of the image's folder.
+    virtual void diaporama_du_repertoire() = 0;
 };

@@ -7,6 +7,8 @@ Tvue_image::Tvue_image(QWidget* parent) : QWidget(parent) {}
 
 void Tvue_image::definir_image(std::shared_ptr<const Timage_preparee> image)
 {
+    // The same picture in a new frame (a zoom step): the move repaints it.
+    if (image == image_) return;
     image_ = std::move(image);
     // An empty picture draws nothing: the window's colour shows through.
     setAttribute(Qt::WA_OpaquePaintEvent, image_ && !image_->vide());

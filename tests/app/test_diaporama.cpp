@@ -7,9 +7,12 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
+#include <filesystem>
 #include <optional>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "app/diaporama.h"
 #include "commun/banc_diapo.h"
@@ -78,6 +81,9 @@ private slots:
     // system's own, not a "?ukasz" beside it.
     void un_dossier_personnel_au_nom_hors_cp1252()
     {
+#ifdef _WIN32
+        QSKIP("the data folder is C:\\Lumenrepose on Windows, not one under the home folder");
+#endif
         Tbanc b;
         const QByteArray home_avant = qgetenv("HOME");
         const std::string maison = b.donnees / "\xC5\x81ukasz";  // "Łukasz" in UTF-8
@@ -148,6 +154,49 @@ private slots:
         QCOMPARE(b.code_sortie, std::optional<int>(1));
     }
 
+    // A key released during the walk that does not end the program stops
+    // it, and the show starts on the images found: the walk stops after the
+    // first root (the window's events are handled after each).
+    void une_touche_pendant_le_parcours_l_arrete_et_le_diaporama_commence_data()
+    {
+        QTest::addColumn<int>("touche");  // 0: a click on "continuer [Espace]"
+        QTest::newRow("Espace") << 32;
+        QTest::newRow("continuer [Espace]") << 0;
+        QTest::newRow("fleche droite") << 39;
+        QTest::newRow("fleche gauche") << 37;
+        QTest::newRow("F3") << 114;
+        QTest::newRow("une autre touche") << 65;
+    }
+    void une_touche_pendant_le_parcours_l_arrete_et_le_diaporama_commence()
+    {
+        QFETCH(int, touche);
+        Tbanc b;
+        b.photo("r1/a.jpg", Qt::gray);
+        for (const char* n : {"r2/b.jpg", "r2/c.jpg", "r2/d.jpg"}) b.photo(n, Qt::gray);
+        b.donnees.fichier("lumenrepose.rep", b.donnees / "r1" + "\r\n" + b.donnees / "r2" + "\r\n");
+        b.donnees.fichier("lumenrepose_var.prm", "Rdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n");
+        Tdiapo& d = b.creer();
+        std::optional<bool> panneau_pendant;
+        b.temps.planifier(0, [&] {
+            panneau_pendant = d.panneau->Panel1->isVisible();
+            if (touche == 0)
+                d.Panel_continuer_clik();
+            else
+                d.FormKeyUp(touche);
+        });
+        b.pause_dans(500);
+        d.demarrer();
+        QCOMPARE(panneau_pendant, std::optional<bool>(true));
+        QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
+        QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "r1/a.jpg"});
+        QVERIFY(!d.panneau->Panel1->isVisible());
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
+        QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(!d.Label6->isVisible());
+        QVERIFY(b.existe("effacez_moi_pour_reinitialiser.___"));
+        QVERIFY(!b.code_sortie);
+    }
+
     void le_demarrage_suivant_recharge_l_index_stocke()
     {
         Tbanc b;
@@ -206,7 +255,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
         QVERIFY(!b.code_sortie);
-        QVERIFY(!d.moteur.liste_passee.empty());  // the history is kept
+        QVERIFY(!d.moteur.historique().vide());  // the history is kept
         d.FormKeyUp(27);
         // Back: walked again with it.
         std::filesystem::rename(b.donnees / "ailleurs", b.donnees / "r2");
@@ -217,16 +266,20 @@ private slots:
     void les_noms_laisses_hors_de_l_index_sont_annonces()
     {
         Tbanc b;
-        // A name the index cannot keep (outside Windows-1252), and one with a line break.
-        b.donnees.arbre({"photos/\xC5\x81\xC3\xB3" "d\xC5\xBA.jpg", "photos/deux\nlignes.jpg"});
+        // A name the index cannot keep (outside Windows-1252), and one with a
+        // line break where the file system allows one.
+        b.donnees.arbre({"photos/\xC5\x81\xC3\xB3" "d\xC5\xBA.jpg"});
+        if (noms_quelconques_possibles) b.donnees.arbre({"photos/deux\nlignes.jpg"});
+        const int64_t ignores = noms_quelconques_possibles ? 2 : 1;
+        const QString annonce = QString::number(ignores) + QString::fromUtf8(" noms de fichiers non lisibles ignorés");
         b.donnees.fichier("lumenrepose.rep", b.donnees / "photos" + "\r\n");
         Tdiapo& d = b.demarrer();
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 0);
-        QCOMPARE(d.nb_noms_ignores, int64_t(2));
-        QCOMPARE(d.Label1->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+        QCOMPARE(d.nb_noms_ignores, ignores);
+        QCOMPARE(d.Label1->text(), annonce);
         // Said again in the full panel, which stays after the title line changes.
         QVERIFY(!d.panneau->Label_noms_ignores->isHidden());
-        QCOMPARE(d.panneau->Label_noms_ignores->text(), QString::fromUtf8("2 noms de fichiers non lisibles ignorés"));
+        QCOMPARE(d.panneau->Label_noms_ignores->text(), annonce);
     }
 
     // What the start-up writes into the panel's labels, each label sized to it.
@@ -297,7 +350,7 @@ private slots:
         Tdiapo& d = b.demarrer();
         b.donnees.fichier("img_affichees.lst", "ancienne\r\n");  // the start after a walk removes it
         b.donnees.fichier("image_rep_crt.txt", "x\r\n");
-        d.moteur.liste_passee = {"nouvelle"};
+        QVERIFY(!d.moteur.historique().vide());  // the show's own entries, not written
         QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
@@ -314,7 +367,7 @@ private slots:
         QVERIFY(!d.panneau->Panel1->isVisible());
         b.touche(32);
         QVERIFY(d.panneau->Panel1->isVisible());
-        QCOMPARE(d.moteur.mode_tirage, 0);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(459, 1029, 1001, 39));
         d.panneau->Button_avec_sans_option->click();
         QCOMPARE(geometrie(d.panneau->Panel1), QRect(110, 814, 1700, 254));
@@ -325,7 +378,7 @@ private slots:
         b.touche(32);
         QVERIFY(!d.panneau->Panel1->isVisible());
         QVERIFY(!d.panneau->Panel3->isVisible());
-        QCOMPARE(d.moteur.mode_tirage, 1);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
         QCOMPARE(d.panneau->Button_avec_sans_option->text(), QStringLiteral("options"));
     }
 
@@ -469,6 +522,9 @@ private slots:
         QVERIFY(d.param_modifies);
         std::string attendu;
         if (cause == "lecture_seule") {
+#ifdef _WIN32
+            QSKIP("a folder closed by its mode bits has no Windows form (its read-only attribute closes nothing)");
+#else
             QVERIFY(::chmod(b.donnees.chemin().c_str(), 0555) == 0);
             // root writes anyway: the test would show nothing.
             if (::access(b.donnees.chemin().c_str(), W_OK) == 0) {
@@ -476,10 +532,11 @@ private slots:
                 QSKIP("le superutilisateur ecrit dans un dossier en lecture seule");
             }
             attendu = "Erreur E/S 13";
+#endif
         } else if (cause == "dossier_a_la_place") {
             // The rename over it fails with EISDIR, even for root.
-            QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
-            QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+            QVERIFY(std::filesystem::remove(b.donnees.fs("lumenrepose.rep")));
+            QVERIFY(std::filesystem::create_directory(b.donnees.fs("lumenrepose.rep")));
             b.donnees.fichier("lumenrepose.rep/garde", "x");
             attendu = "Erreur E/S 21";
         } else {
@@ -489,7 +546,9 @@ private slots:
             attendu = "Impossible de cr\xE9" "er " + dossier;
         }
         b.touche(27);
+#ifndef _WIN32
         ::chmod(b.donnees.chemin().c_str(), 0755);
+#endif
         qputenv("LUMENREPOSE_DIR", QByteArray::fromStdString(b.donnees.chemin()));
         QVERIFY(!b.boites.messages.empty());
         QCOMPARE(b.boites.messages.back(), attendu);
@@ -507,8 +566,8 @@ private slots:
         Tbanc b;
         b.une_photo(true);
         Tdiapo& d = b.demarrer();
-        QVERIFY(::unlink((b.donnees / "lumenrepose.rep").c_str()) == 0);
-        QVERIFY(::mkdir((b.donnees / "lumenrepose.rep").c_str(), 0755) == 0);
+        QVERIFY(std::filesystem::remove(b.donnees.fs("lumenrepose.rep")));
+        QVERIFY(std::filesystem::create_directory(b.donnees.fs("lumenrepose.rep")));
         b.donnees.fichier("lumenrepose.rep/garde", "x");
         QTest::mouseClick(d.panneau->aPanel_sauve_param_et_BD0_et_quitter, Qt::LeftButton);
         QCOMPARE(b.boites.messages, std::vector<std::string>{"Erreur E/S 21"});

@@ -58,8 +58,8 @@ private slots:
         // Then Space: the panel opens, compact, and the viewer's next use is its normal form.
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(d.panneau->Panel1->geometry(), QRect(459, 1029, 1001, 39));
-        QCOMPARE(d.moteur.mode_tirage, 0);
-        QVERIFY(d.moteur.derniere_touche != touche::f3);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
+        QVERIFY(d.moteur.derniere_touche() != touche::f3);
         QVERIFY(!b.code_sortie);
     }
 

@@ -144,3 +144,63 @@ TEST(mode_lancement, fenetre_donnee_par_l_ecran_de_veille)
     EXPECT_EQ(texte_hote_absent(0xa00008),
               "La fen\xEAtre 0xa00008 donn\xE9" "e pour le diaporama n'existe pas : il s'ouvre en plein \xE9" "cran.");
 }
+
+// The window after /p and /c, by each system's rule: Windows gives one,
+// decimal, after a colon or as the next argument; elsewhere nothing follows.
+TEST(mode_lancement, fenetre_apres_le_commutateur_selon_le_systeme)
+{
+    using R = Tcommutateurs;
+    struct Cas {
+        std::vector<const char*> arguments;
+        char mode;
+        std::optional<uint64_t> avec_fenetre;  // Windows' rule; the other gives none, always
+    };
+    const Cas cas[] = {
+        {{"/p", "1234"}, 'p', 1234},
+        {{"/p:1234"}, 'p', 1234},
+        {{"-p", "1234"}, 'p', 1234},  // the first character is not looked at
+        {{"/p", "18446744073709551615"}, 'p', 18446744073709551615ull},
+        {{"/p"}, 'p', std::nullopt},
+        {{"/p:"}, 'p', std::nullopt},
+        {{"/p", ""}, 'p', std::nullopt},
+        {{"/p", "0"}, 'p', std::nullopt},
+        {{"/p", "0x4d2"}, 'p', std::nullopt},  // decimal only
+        {{"/p", "12ab"}, 'p', std::nullopt},
+        {{"/p", "-5"}, 'p', std::nullopt},
+        {{"/p", "+5"}, 'p', std::nullopt},
+        {{"/p", " 12"}, 'p', std::nullopt},
+        {{"/p", "18446744073709551616"}, 'p', std::nullopt},
+        {{"/p1234"}, 'p', std::nullopt},  // neither a colon nor an argument of its own
+        {{"/p:12", "34"}, 'p', 12},       // the colon's, not the next argument
+        {{"/P", "1234"}, 'p', std::nullopt},  // case-sensitive, as the mode is
+        {{"/s", "1234"}, 'p', std::nullopt},
+        {{"/c", "1234"}, 'p', std::nullopt},  // the other switch's
+        {{"/c:1234"}, 'c', 1234},
+        {{"/c", "1234"}, 'c', 1234},
+        {{"/c"}, 'c', std::nullopt},
+        {{"/c:abc"}, 'c', std::nullopt},
+        {{"/p", "1234"}, 'c', std::nullopt},
+        {{}, 'p', std::nullopt},
+        {{"p", "1234"}, 'p', std::nullopt},  // no mode character
+    };
+    for (const auto& c : cas) {
+        std::vector<const char*> argv{"lumenrepose"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const int argc = static_cast<int>(argv.size());
+        std::string nom;
+        for (const char* a : c.arguments) nom += std::string(a) + " ";
+        EXPECT_EQ(fenetre_du_commutateur(argc, argv.data(), c.mode, R::avec_fenetre), c.avec_fenetre)
+            << nom << c.mode;
+        EXPECT_EQ(fenetre_du_commutateur(argc, argv.data(), c.mode, R::sans_fenetre), std::nullopt) << nom << c.mode;
+    }
+}
+
+TEST(mode_lancement, regle_des_commutateurs_du_systeme)
+{
+#ifdef _WIN32
+    EXPECT_EQ(commutateurs_du_systeme(), Tcommutateurs::avec_fenetre);
+#else
+    // "/p 1234" stays the full-screen show, as the table above says.
+    EXPECT_EQ(commutateurs_du_systeme(), Tcommutateurs::sans_fenetre);
+#endif
+}

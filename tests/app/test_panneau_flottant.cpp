@@ -52,24 +52,24 @@ private slots:
         d.show();
         b.touche(32);
         Tpanneau_options& p = *d.panneau;
-        QVERIFY(d.panneau_ouvert());
+        QVERIFY(p.Panel1->isVisible());
         tirer(p);
         QVERIFY(p.Panel1->window() != &d);
         // Open as before: the mouse watch leaves it alone, the show stays on the history.
-        QVERIFY(d.panneau_ouvert());
-        QCOMPARE(d.moteur.mode_tirage, 0);
+        QVERIFY(p.Panel1->isVisible());
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
 
         // Space released in its window reaches the show: the panel closes and goes home.
         b.pause_dans(1);
         QTest::keyRelease(p.Panel1->window(), Qt::Key_Space);
-        QVERIFY(!d.panneau_ouvert());
+        QVERIFY(!p.Panel1->isVisible());
         QCOMPARE(p.Panel1->parentWidget(), &d);
-        QCOMPARE(d.moteur.mode_tirage, 1);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
         QCOMPARE(p.Panel1->geometry(), QRect(459, 1029, 1001, 39));
 
         // Opened again, it is at its place in the window.
         b.touche(32);
-        QVERIFY(d.panneau_ouvert());
+        QVERIFY(p.Panel1->isVisible());
         QCOMPARE(p.Panel1->window(), &d);
     }
 
@@ -103,7 +103,7 @@ private slots:
         fs::create_directories(b.donnees / "A");
         Tdiapo& d = b.demarrer();
         b.souris = QPoint(5, 5);
-        QCOMPARE(d.moteur.img_crt, b.donnees / "photos/a.jpg");
+        QCOMPARE(d.moteur.image_courante(), b.donnees / "photos/a.jpg");
         d.panneau->Button_album_a->click();
         QVERIFY(b.existe("A/photos-a.jpg"));
         QCOMPARE(b.fichier("A/photos-a.jpg"), b.fichier("photos/a.jpg"));

@@ -16,7 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -79,9 +81,15 @@ public:
     ~Tdossier_temporaire()
     {
         std::error_code ignore;
-        std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignore);
+#ifdef _WIN32
+        // The tests make paths past 260 characters, which std::filesystem
+        // cannot remove there: by hand, under the \\?\ form.
+        supprimer_arbre(L"\\\\?\\" + std::filesystem::absolute(chemin_fs(chemin_), ignore).wstring());
+#else
+        std::filesystem::permissions(chemin_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                     ignore);
         std::filesystem::remove_all(chemin_, ignore);
+#endif
     }
     Tdossier_temporaire(const Tdossier_temporaire&) = delete;
     Tdossier_temporaire& operator=(const Tdossier_temporaire&) = delete;
@@ -123,6 +131,30 @@ public:
     }
 
 private:
+#ifdef _WIN32
+    // A link (a junction) goes, not what it leads to.
+    static void supprimer_arbre(const std::wstring& dossier)
+    {
+        WIN32_FIND_DATAW d{};
+        const HANDLE h = ::FindFirstFileW((dossier + L"\\*").c_str(), &d);
+        if (h != INVALID_HANDLE_VALUE) {
+            do {
+                const std::wstring nom = d.cFileName;
+                if (nom == L"." || nom == L"..") continue;
+                const std::wstring chemin = dossier + L"\\" + nom;
+                ::SetFileAttributesW(chemin.c_str(), d.dwFileAttributes & ~FILE_ATTRIBUTE_READONLY);
+                if ((d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(d.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                    supprimer_arbre(chemin);
+                else if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                    ::RemoveDirectoryW(chemin.c_str());
+                else
+                    ::DeleteFileW(chemin.c_str());
+            } while (::FindNextFileW(h, &d));
+            ::FindClose(h);
+        }
+        ::RemoveDirectoryW(dossier.c_str());
+    }
+#endif
     std::string chemin_;
 };
 

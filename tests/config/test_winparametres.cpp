@@ -334,8 +334,56 @@ private slots:
         QVERIFY(w->isVisible());
     }
 
+    // Windows: the profile functions, on the bare name, in the Windows
+    // directory. Where the user may not write there, the refusal is shown
+    // and the dialog stays open.
+    void place_par_defaut_windows()
+    {
+#ifndef _WIN32
+        QSKIP("the system's profile functions are Windows'; elsewhere the file is the dialog's own (below)");
+#else
+        const QString fichier = QDir(qEnvironmentVariable("SystemRoot")).filePath(QStringLiteral("Lumen_repose.ini"));
+        // What the system held there before goes back after the test.
+        std::optional<QByteArray> avant;
+        if (QFile f(fichier); f.open(QIODevice::ReadOnly)) avant = f.readAll();
+        QFile::remove(fichier);
+        const auto remettre = [&] {
+            QFile::remove(fichier);
+            if (QFile f(fichier); avant && f.open(QIODevice::WriteOnly)) f.write(*avant);
+        };
+        Tmessagerie_enregistreuse messages;
+        {
+            auto w = ouvrir();
+            QCOMPARE(w->chemin_ini(), std::string("Lumen_repose.ini"));
+            QCOMPARE(w->Edit1->text(), texte_par_defaut);
+            QCOMPARE(w->ComboBox1->currentText(), QStringLiteral("Rouge"));
+            w->Edit1->setText(QString::fromUtf8("ici é"));
+            cliquer(w->Button1);
+            if (!messages.messages.empty()) {
+                QCOMPARE(messages.messages, std::vector<std::string>{refus + "Lumen_repose.ini"});
+                QVERIFY(w->isVisible());
+                remettre();
+                return;
+            }
+            QVERIFY(!w->isVisible());
+        }
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ecrit = f.readAll();
+        f.close();
+        Twinparam relu;
+        const QString texte_relu = relu.Edit1->text();
+        remettre();
+        QCOMPARE(ecrit, QByteArray("[Parametres]\r\nTexte=ici \xE9\r\nCouleur=Rouge\r\n"));
+        QCOMPARE(texte_relu, QString::fromUtf8("ici é"));
+#endif
+    }
+
     void place_par_defaut_xdg()
     {
+#ifdef _WIN32
+        QSKIP("Windows keeps the file in its own directory, through its profile functions (above)");
+#endif
         Tdossier_temporaire d;
         // Missing, made at the first write; its name is UTF-8 on disk and
         // Windows-1252 in the program.
@@ -364,6 +412,9 @@ private slots:
 
     void place_par_defaut_sans_xdg()
     {
+#ifdef _WIN32
+        QSKIP("Windows keeps the file in its own directory, through its profile functions");
+#endif
         QFETCH(bool, vide);
         Tdossier_temporaire d;
         Tvariable home("HOME", d.chemin());
@@ -378,6 +429,9 @@ private slots:
 
     void place_par_defaut_refusee()
     {
+#ifdef _WIN32
+        QSKIP("Windows keeps the file in its own directory, through its profile functions");
+#endif
         Tdossier_temporaire d;
         d.fichier("plat", "rien");
         Tvariable xdg("XDG_CONFIG_HOME", d / "plat");

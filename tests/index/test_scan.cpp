@@ -8,6 +8,7 @@
 
 #include "commun/banc_construction.h"
 #include "commun/dossier_temporaire.h"
+#include "commun/liens.h"
 #include "index/fichiers_index.h"
 #include "index/filtres.h"
 #include "index/scan.h"
@@ -151,7 +152,7 @@ TEST(construire_index, touche_pendant_le_parcours_garde_l_index_partiel_et_le_ma
 
 TEST(construire_index, liens_suivis_sans_boucler)
 {
-    if (!liens_symboliques_possibles) GTEST_SKIP() << "no symbolic links to make here";
+    if (!liens_symboliques_possibles) GTEST_SKIP() << "no symbolic links to make here (junctions: the next test)";
     Tbanc_construction b;
     b.photos.arbre({"r/a.jpg", "r/s/b.jpg", "autre/c.jpg"});
     fs::create_directory_symlink(b.photos / "r", b.photos / "r/s/boucle");
@@ -164,6 +165,24 @@ TEST(construire_index, liens_suivis_sans_boucler)
     std::sort(vues.begin(), vues.end());
     EXPECT_EQ(vues, (chemins{b.photos / "r/a.jpg", b.photos / "r/lien.jpg", b.photos / "r/s/b.jpg",
                              b.photos / "r/s/frere/c.jpg"}));
+}
+
+// The links of folders anyone makes on each system (junctions on Windows):
+// followed, and a link back to a folder on the way down not walked again.
+TEST(construire_index, liens_de_dossiers_suivis_sans_boucler)
+{
+    Tbanc_construction b;
+    b.photos.arbre({"r/a.jpg", "r/s/b.jpg", "autre/c.jpg"});
+    if (!lier_dossier(b.photos / "r", b.photos / "r/s/boucle"))
+        GTEST_SKIP() << "no link of a folder can be made here (wine makes no junction)";
+    ASSERT_TRUE(lier_dossier(b.photos / "r/s", b.photos / "r/s/ici"));
+    ASSERT_TRUE(lier_dossier(b.photos / "autre", b.photos / "r/s/frere"));
+    ASSERT_TRUE(lier_dossier(b.photos / "r/s", b.photos / "autre/retour"));
+
+    b.construire_racine(b.photos / "r");
+    chemins vues = b.images();
+    std::sort(vues.begin(), vues.end());
+    EXPECT_EQ(vues, (chemins{b.photos / "r/a.jpg", b.photos / "r/s/b.jpg", b.photos / "r/s/frere/c.jpg"}));
 }
 
 TEST(construire_index, noms_non_representables_ou_a_fin_de_ligne_ecartes_avec_leur_sous_arbre)

@@ -18,9 +18,11 @@
 
 #include "commun/dossier_temporaire.h"
 #include "commun/environnement.h"
+#include "commun/liens.h"
 #include "commun/tube.h"
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
+#include "platform/identite_fichier.h"
 #include "platform/lecture_fichier.h"
 
 namespace fs = std::filesystem;
@@ -213,6 +215,7 @@ TEST(lister_repertoire, arret_demande_et_dossier_absent)
     EXPECT_EQ(lister_repertoire(d.chemin(), [&](const Tentree_listee&) { return ++vus < 2; }), 0);
     EXPECT_EQ(vus, 2);
     EXPECT_EQ(lister_repertoire(d / "absent", [](const Tentree_listee&) { return true; }), ENOENT);
+    EXPECT_EQ(lister_repertoire("", [](const Tentree_listee&) { return true; }), ENOENT);
     EXPECT_TRUE(lister(d / "absent").empty());
 }
 
@@ -628,4 +631,25 @@ TEST(fichiers, sorties_standard_fermees_ouvertes_sur_dev_null)
     ASSERT_TRUE(WIFEXITED(statut));
     EXPECT_EQ(WEXITSTATUS(statut), 0);
 #endif
+}
+
+// The walk's guard against link cycles: one folder reached by any spelling
+// or through a link has one identity, two folders two, a file none.
+TEST(identite_repertoire, un_dossier_une_identite)
+{
+    Tdossier_temporaire d;
+    d.arbre({"a/", "b/", "f.txt"});
+    const auto a = identite_repertoire(d / "a");
+    ASSERT_TRUE(a.has_value());
+    EXPECT_EQ(identite_repertoire(d / "a/"), a);
+    EXPECT_EQ(identite_repertoire(joindre(d / "b", "../a")), a);
+    EXPECT_NE(identite_repertoire(d / "b"), a);
+    EXPECT_FALSE(identite_repertoire(d / "f.txt").has_value());
+    EXPECT_FALSE(identite_repertoire(d / "absent").has_value());
+    if (casse_ignoree) {
+        EXPECT_EQ(identite_repertoire(d / "A"), a);
+    }
+    if (lier_dossier(d / "a", d / "lien")) {
+        EXPECT_EQ(identite_repertoire(d / "lien"), a);
+    }
 }

@@ -5,7 +5,9 @@
 #include <QTimer>
 #include <QtTest>
 #include <csignal>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "commun/messagerie_enregistreuse.h"
 #include "platform/application.h"
@@ -129,6 +131,10 @@ private slots:
     // SIGTERM reaches the event loop, once per signal, instead of ending the process.
     void la_demande_de_fin_arrive_dans_la_boucle()
     {
+#ifdef _WIN32
+        QSKIP("SIGTERM has no Windows form: there the system closes the window or ends the session "
+              "(test_plateforme_windows)");
+#else
         int demandes = 0;
         QObject contexte;
         surveiller_demande_de_fin(&contexte, [&] { ++demandes; });
@@ -138,6 +144,7 @@ private slots:
         QTRY_COMPARE(demandes, 1);
         QVERIFY(::kill(::getpid(), SIGTERM) == 0);
         QTRY_COMPARE(demandes, 2);
+#endif
     }
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "commun/dossier_temporaire.h"
+#include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
 #include "settings/fichier_prm.h"
 
@@ -9,7 +10,7 @@ namespace {
 Tliste_prm charger(const char* fixture)
 {
     Tliste_prm liste{"reste d'avant"};
-    charger_fichier_prm(liste, std::string(LUMEN_FIXTURES) + "/prm/" + fixture);
+    charger_fichier_prm(liste, joindre(joindre(LUMEN_FIXTURES, "prm"), fixture));
     return liste;
 }
 

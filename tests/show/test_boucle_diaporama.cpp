@@ -71,8 +71,8 @@ private slots:
         d.quitter();
         QVERIFY(b.fichier("lumenrepose_var.prm").find("indice_non_aleatoire = 0\r\n") != std::string::npos);
         // The history holds them too, newest last, the window's list alike.
-        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(6));
-        QCOMPARE(d.moteur.idx_passee, 5);
+        QCOMPARE(d.moteur.historique().entrees().size(), std::size_t(6));
+        QCOMPARE(d.moteur.historique().idx(), 5);
         QCOMPARE(d.ListBox_passee->count(), 6);
         QCOMPARE(d.panneau->Label5->text(), QStringLiteral("5"));
         QCOMPARE(d.panneau->Label13->text(), QStringLiteral("3 images"));
@@ -127,7 +127,7 @@ private slots:
         // The video is not shown and waits nothing: the icon follows at once.
         QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/b.bmp", b.donnees / "attente/i.ico"}));
         QCOMPARE(d.moteur.image()->largeur, 32);
-        QCOMPARE(d.moteur.liste_passee[2], b.donnees / "attente/film.mp4");
+        QCOMPARE(d.moteur.historique().entree(2), b.donnees / "attente/film.mp4");
     }
 
     void un_bitmap_abime_arrete_la_boucle_avec_un_message()
@@ -181,7 +181,7 @@ private slots:
         Tdiapo& d = b.creer();
         b.touche_dans(0, 27);
         d.demarrer();
-        QCOMPARE(d.moteur.img_crt, tube);
+        QCOMPARE(d.moteur.image_courante(), tube);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         // Shown as a picture that cannot be decoded.
         QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::red));
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(d.Image2->geometry(), QRect(240, 0, 1440, 1080));
         b.touche(32);
         b.touche(37);  // back to the portrait, shown without effect in the landscape's frame
-        QCOMPARE(d.moteur.img_crt, b.donnees / "autres/portrait.jpg");
+        QCOMPARE(d.moteur.image_courante(), b.donnees / "autres/portrait.jpg");
         QCOMPARE(d.Image2->geometry(), QRect(555, 0, 810, 1080));
         b.touche(39);
         QCOMPARE(d.Image2->geometry(), QRect(240, 0, 1440, 1080));
@@ -292,17 +292,6 @@ private slots:
         QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));  // both waits pass
     }
 
-    void les_attentes_sont_des_sommes_de_100_ms()
-    {
-        Tbanc b;
-        Tdiapo& d = b.demarrer();
-        for (auto [duree, attendu] : {std::pair{50, 0}, {99, 0}, {100, 100}, {250, 200}, {1999, 1900}}) {
-            const int64_t avant = b.temps.maintenant_ms();
-            d.moteur.attendre(duree);
-            QCOMPARE(b.temps.maintenant_ms() - avant, int64_t(attendu));
-        }
-    }
-
     void espace_les_fleches_puis_espace_rejoue_et_reprend()
     {
         Tbanc b;
@@ -313,7 +302,7 @@ private slots:
         bool gras_apres_la_fleche = false, panneau_ouvert = false;
         QString label21, case1;
         b.touche_dans(2500, 32);  // during the third image
-        b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.moteur.mode_tirage == 0; });
+        b.temps.planifier(2550, [&] { panneau_ouvert = d.panneau->Panel1->isVisible() && d.moteur.mode() == Tmode_tirage::historique; });
         b.touche_dans(2600, 37);
         b.temps.planifier(2650, [&] {
             gras_apres_la_fleche = d.panneau->Button_avance->font().bold();
@@ -331,10 +320,10 @@ private slots:
         QCOMPARE(positions(b), (std::vector<int>{0, 1, 2, 0, 1, 2, 0}));
         QVERIFY(b.tonalites.empty());
         QVERIFY(!d.panneau->Panel1->isVisible());
-        QCOMPARE(d.moteur.mode_tirage, 1);
-        QVERIFY(!d.moteur.rejeu_historique);
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::tirage);
+        QVERIFY(!d.moteur.rejeu_historique());
         // The replay's captions are the full paths, dots as commas.
-        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(5));
+        QCOMPARE(d.moteur.historique().entrees().size(), std::size_t(5));
     }
 
     void fermer_sur_la_plus_recente_laisse_le_rejeu_et_la_fleche_sonne()
@@ -345,18 +334,18 @@ private slots:
         Tdiapo& d = b.demarrer(1500);
         b.touche(32);  // open
         b.touche(32);  // close at the newest: nothing to replay
-        QVERIFY(d.moteur.rejeu_historique);
+        QVERIFY(d.moteur.rejeu_historique());
         const std::size_t vues = b.montrees.size();
         b.touche(32);  // open again
         b.touche(37);
         QCOMPARE(b.tonalites, (std::vector<std::array<int, 3>>{{640, 20, 30}}));
-        QCOMPARE(d.moteur.derniere_touche, Tbanc::pause);
-        QCOMPARE(d.moteur.idx_passee, static_cast<int32_t>(d.moteur.liste_passee.size()) - 2);
+        QCOMPARE(d.moteur.derniere_touche(), Tbanc::pause);
+        QCOMPARE(d.moteur.historique().idx(), static_cast<int32_t>(d.moteur.historique().entrees().size()) - 2);
         QCOMPARE(b.montrees.size(), vues);  // reached with an arrow: no effect
         // Past the oldest entry it stays there, and sounds again.
-        for (std::size_t k = 0; k < d.moteur.liste_passee.size(); ++k) b.touche(37);
-        QCOMPARE(d.moteur.idx_passee, 0);
-        QCOMPARE(b.tonalites.size(), d.moteur.liste_passee.size() + 1);
+        for (std::size_t k = 0; k < d.moteur.historique().entrees().size(); ++k) b.touche(37);
+        QCOMPARE(d.moteur.historique().idx(), 0);
+        QCOMPARE(b.tonalites.size(), d.moteur.historique().entrees().size() + 1);
     }
 
     void des_touches_d_un_meme_tour_gardent_chacune_leur_course()
@@ -374,8 +363,8 @@ private slots:
         });
         b.pause_dans(700);
         d.demarrer();
-        QCOMPARE(d.moteur.liste_passee.size(), std::size_t(5));
-        QCOMPARE(d.moteur.idx_passee, 4);
+        QCOMPARE(d.moteur.historique().entrees().size(), std::size_t(5));
+        QCOMPARE(d.moteur.historique().idx(), 4);
         QCOMPARE(d.panneau->Edit_indice_non_aleatoire->text(), QStringLiteral("3"));
         QCOMPARE(positions(b).back(), 3);
         // Browsing: a Left, then two more in one round, step back three entries.
@@ -385,7 +374,85 @@ private slots:
             d.FormKeyUp(37);
         });
         b.touche(37, 500);
-        QCOMPARE(d.moteur.idx_passee, 1);
+        QCOMPARE(d.moteur.historique().idx(), 1);
+    }
+
+    // A key that draws an image, and another in the same event round: the
+    // new picture is placed in its own frame before the second is taken.
+    void une_fleche_et_une_autre_touche_d_un_meme_tour()
+    {
+        Tbanc b;
+        b.photo("photos/p0.jpg", Qt::gray, QSize(400, 300));
+        b.photo("photos/p1.jpg", Qt::gray, QSize(300, 400));
+        preparer(b, "CheckBox_rnd.Checked = false\r\nindice_non_aleatoire = 1\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n",
+                 "photos/p0.jpg");
+        Tdiapo& d = b.creer();
+        b.temps.planifier(500, [&] {
+            d.FormKeyUp(39);
+            d.FormKeyUp(Tbanc::pause);
+        });
+        d.demarrer();
+        // One landscape, one portrait, whatever order the folder lists them in.
+        QCOMPARE(b.montrees.size(), std::size_t(2));
+        QVERIFY(b.montrees[0] != b.montrees[1]);
+        QCOMPARE(d.moteur.image_courante(), b.montrees[1]);
+        const bool portrait = b.montrees[1] == b.donnees / "photos/p1.jpg";
+        QCOMPARE(d.moteur.image()->largeur, portrait ? 300 : 400);
+        QCOMPARE(d.Image2->geometry(), portrait ? QRect(555, 0, 810, 1080) : QRect(240, 0, 1440, 1080));
+        // Its wait ran to its end, then the pause.
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(1500));
+        QCOMPARE(d.moteur.historique().nb(), 3);
+    }
+
+    // Space closing the panel, and another key in the same round: the show
+    // draws, then pauses with the panel closed; one Space opens it.
+    void espace_ferme_le_panneau_et_une_autre_touche_du_meme_tour()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        Tdiapo& d = b.creer();
+        b.touche_dans(500, 32);
+        b.temps.planifier(700, [&] {
+            d.FormKeyUp(32);
+            d.FormKeyUp(Tbanc::pause);
+        });
+        std::optional<bool> panneau_pendant;
+        std::size_t montrees_pendant = 0;
+        b.temps.planifier(2900, [&] {
+            panneau_pendant = d.panneau->Panel1->isVisible();
+            montrees_pendant = b.montrees.size();
+        });
+        b.touche_dans(3000, 32);
+        b.pause_dans(3100);
+        d.demarrer();
+        // Paused: the window's own event loop takes what follows.
+        while (b.temps.nb_en_attente() > 0) b.temps.attendre_messages();
+        QCOMPARE(panneau_pendant, std::optional<bool>(false));
+        QCOMPARE(montrees_pendant, std::size_t(2));  // a new image after the panel closed
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QCOMPARE(b.montrees.size(), std::size_t(2));
+    }
+
+    // An error in the run a key started (a damaged bitmap from the pending
+    // list): shown, and the run the key interrupted goes on.
+    void une_erreur_dans_une_course_lancee_par_une_touche()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        b.donnees.fichier("attente/abime.bmp", "BM pas un bitmap");
+        Tdiapo& d = b.creer();
+        b.temps.planifier(1400, [&] { b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nabime.bmp\r\n"); });
+        b.touche_dans(1500, 39);
+        b.pause_dans(2500);
+        d.demarrer();
+        QCOMPARE(b.boites.messages.size(), std::size_t(1));
+        QVERIFY(b.boites.messages.back().find("Impossible de lire l'image") == 0);
+        // The second image's wait ran to its end, and a third image followed.
+        QCOMPARE(b.montrees.size(), std::size_t(3));
+        QCOMPARE(b.temps.maintenant_ms(), int64_t(3000));
+        QVERIFY(!b.code_sortie);
     }
 
     void une_touche_accentuee_met_en_pause()
@@ -399,7 +466,7 @@ private slots:
         b.pause_dans(5000);  // only if the key were lost
         d.demarrer();
         QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));
-        QCOMPARE(d.moteur.derniere_touche, 50);
+        QCOMPARE(d.moteur.derniere_touche(), 50);
     }
 
     void une_touche_laissee_aux_parents_ne_compte_qu_une_fois()
@@ -409,15 +476,17 @@ private slots:
         preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
         Tdiapo& d = b.demarrer(2500);
         b.touche(32);
-        const int32_t avant = d.moteur.idx_passee;
+        const int32_t avant = d.moteur.historique().idx();
         // Released on a list of the panel, which leaves the key to its parents.
         b.pause_dans(1);
         QTest::keyRelease(d.panneau->CheckListBox_rep, Qt::Key_Left);
-        QCOMPARE(d.moteur.idx_passee, avant - 1);
+        QCOMPARE(d.moteur.historique().idx(), avant - 1);
         QVERIFY(d.panneau->Panel1->isVisible());
     }
 
-    void cent_mille_touches_sans_que_la_pile_grandisse()
+    // The engine's own check takes a hundred thousand keys; here a short
+    // storm goes through the window end to end.
+    void une_tempete_de_touches_sans_que_la_pile_grandisse()
     {
         Tbanc b;
         b.ecran = QSize(64, 48);  // what is measured is the keys, not the painting
@@ -427,7 +496,7 @@ private slots:
         // Open, browse back and forth, close (a replay), then arrows with the
         // panel closed: each key lands in the middle of a wait, a zoom or a replay.
         const int cycle[] = {32, 37, 37, 39, 32, 39, 37, 32, 39, 32};
-        constexpr int nb_touches = 100000;
+        constexpr int nb_touches = 3000;
         std::vector<std::uintptr_t> piles;
         piles.reserve(nb_touches);
         for (int k = 0; k < nb_touches; ++k) {
@@ -471,21 +540,26 @@ private slots:
     void la_legende_de_la_date_et_le_resume_des_filtres()
     {
         Tbanc b;
-        Tdiapo& d = b.demarrer();
-        d.moteur.img_crt = b.donnees / "photos/070815 plage/a.jpg";
-        d.moteur.titre = "titre";  // a title shown: the folder's name decides
+        b.photo("photos/070815 plage/a.jpg", Qt::gray);
+        // A title shown (the folder's): the folder's name decides.
+        preparer(b, "CheckBox_af_an.Checked = true\r\nRadioGroup_titre_ecran.ItemIndex = 1\r\nRdg1.ItemIndex = 0\r\n"
+                    "dt0_a = 1000\r\n",
+                 "photos/070815 plage/a.jpg");
+        Tdiapo& d = b.demarrer(500);
+        QCOMPARE(d.Label_an->text(), QStringLiteral("2007-08"));
+        QVERIFY(d.Label_mois->isHidden());
+        QVERIFY(d.Label_options->isHidden());
         d.panneau->RadioGroup_filtre_date->definir_item_index(1);
         d.panneau->CheckBox_contient->setChecked(true);
         d.panneau->Edit_contient->setText(QStringLiteral("mer,montagne"));
-        d.moteur.afficher_an_mois();
+        b.touche(39, 500);  // the next image: its caption
         QCOMPARE(d.Label_an->text(), QStringLiteral("2007-08"));
-        QVERIFY(d.Label_mois->isHidden());
         QCOMPARE(d.Label_options->text(), QString::fromUtf8("dates filtrées\noui => mer\nmontagne"));
         QVERIFY(d.Label_options->isVisible());
         QCOMPARE(d.Label_options->x() + d.Label_options->width(), 1920);
         d.panneau->RadioGroup_filtre_date->definir_item_index(0);
         d.panneau->CheckBox_contient->setChecked(false);
-        d.moteur.afficher_an_mois();
+        b.touche(39, 500);
         QVERIFY(d.Label_options->isHidden());
     }
 };

@@ -13,11 +13,12 @@
 
 #include "commun/dossier_temporaire.h"
 #include "commun/tube.h"
+#include "platform/dossier_donnees.h"
 #include "show/orientation.h"
 
 namespace {
 
-const std::string dossier_orientations = std::string(LUMEN_FIXTURES) + "/exif-orientation/";
+const std::string dossier_orientations = joindre(LUMEN_FIXTURES, "exif-orientation") + separateur;
 
 std::string fixture(const std::string& forme, int orientation)
 {

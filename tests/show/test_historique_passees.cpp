@@ -152,3 +152,35 @@ TEST(passees_par_age, suit_les_ajouts)
         EXPECT_EQ(passees[static_cast<std::size_t>(idx_passee)], ajoutes.back()) << n;
     }
 }
+
+// The history the show keeps: loaded from its file, appended by the ring
+// rule, stepped through with the arrows, written back in age order.
+TEST(historique_passees, charge_ajoute_parcourt_et_rend_par_age)
+{
+    Thistorique_passees h(3);
+    EXPECT_EQ(h.idx(), -1);
+    EXPECT_TRUE(h.pas(37));  // an arrow, on nothing: it stays nowhere
+    EXPECT_EQ(h.idx(), -1);
+    h.charger({"a", "b"});
+    EXPECT_EQ(h.idx(), 1);
+    EXPECT_FALSE(h.plus_recentes());
+    EXPECT_TRUE(h.pas(37));
+    EXPECT_EQ(h.idx(), 0);
+    EXPECT_TRUE(h.plus_recentes());
+    EXPECT_TRUE(h.pas(37));  // kept at the oldest
+    EXPECT_EQ(h.idx(), 0);
+    EXPECT_FALSE(h.pas(65));
+    EXPECT_EQ(h.idx(), 0);
+    h.ajouter("c");
+    EXPECT_EQ(h.idx(), 2);
+    h.ajouter("d");  // full: the ring goes on after the slot written last
+    EXPECT_EQ(h.entrees(), (Tliste{"d", "b", "c"}));
+    h.ajouter("e");
+    EXPECT_EQ(h.entrees(), (Tliste{"d", "e", "c"}));
+    h.nouvelle_course();  // a new run: slot 0 next
+    h.ajouter("f");
+    EXPECT_EQ(h.entrees(), (Tliste{"f", "e", "c"}));
+    EXPECT_EQ(h.pos_anneau(), 0);
+    EXPECT_EQ(h.idx(), 0);
+    EXPECT_EQ(h.par_age(), (Tliste{"e", "c", "f"}));
+}

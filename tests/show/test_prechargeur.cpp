@@ -346,3 +346,30 @@ TEST(prechargeur, la_fin_n_attend_pas_une_lecture_bloquee)
     EXPECT_TRUE(r->attendre(&Trendez_vous::detruite));
     EXPECT_TRUE(r->lire(&Trendez_vous::vu_annuler));
 }
+
+// The show looks at the worker without waiting on it: nothing until the
+// picture is ready, its preparation going on meanwhile; then the picture,
+// or the error raised while preparing it.
+TEST(prechargeur, essayer_ne_fait_pas_attendre_et_laisse_la_preparation_continuer)
+{
+    Trendez_vous r;
+    Tpreparation_comptee p;
+    Tprechargeur prechargeur([&](const Tdemande_image& d, const Tannulation&) {
+        if (d.chemin == "abc") {
+            EXPECT_TRUE(r.attendre(&Trendez_vous::liberee));
+        }
+        return p(d);
+    });
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(prechargeur.essayer(demande("abc"), std::chrono::milliseconds(1)));
+    r.marquer(&Trendez_vous::liberee);
+    std::optional<std::shared_ptr<const Timage_preparee>> image;
+    while (!image) image = prechargeur.essayer(demande("abc"), std::chrono::milliseconds(10));
+    ASSERT_TRUE(*image);
+    EXPECT_EQ((*image)->largeur, 3);
+    // Prepared once, however often it was looked at.
+    EXPECT_EQ(p.lues(), std::vector<std::string>{"abc"});
+    std::optional<std::shared_ptr<const Timage_preparee>> erreur;
+    EXPECT_THROW(
+        while (!erreur) erreur = prechargeur.essayer(demande("erreur"), std::chrono::milliseconds(10)),
+        std::runtime_error);
+}
