@@ -36,12 +36,15 @@ case "${1:-}" in
 esac
 
 # Whatever way the script ends: the test stage's X server, and the wine
-# server that sous_wine.sh keeps running in the build's prefix.
+# server that sous_wine.sh keeps running in the build's prefix (left alone
+# by --construire, which starts none: it may serve a try going on).
 # shellcheck source=scripts/xvfb_windows.sh
 . "$racine/scripts/xvfb_windows.sh"
 arreter() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-  if [ -d "$sortie/wine" ]; then WINEPREFIX="$sortie/wine" wineserver -k 2>/dev/null || true; fi
+  if [ "$seulement_construire" -eq 0 ] && [ -d "$sortie/wine" ]; then
+    WINEPREFIX="$sortie/wine" wineserver -k 2>/dev/null || true
+  fi
 }
 trap arreter EXIT
 
@@ -171,10 +174,17 @@ cmake --build "$construction" -j"$jobs"
 # stage's own (the offscreen platform of Qt for Windows has no fonts at all).
 demarrer_xvfb
 
+# Each part runs whatever became of the one before; the stage fails if one did.
+echecs=()
 echo "== tests under wine, on $DISPLAY" >&2
-ctest --test-dir "$construction" --output-on-failure -j"$jobs"
+ctest --test-dir "$construction" --output-on-failure -j"$jobs" || echecs+=("the tests")
 echo "== the deployed folder, as a user tries it" >&2
-"$racine/scripts/essai_windows.sh" "$sortie/Lumenrepose"
+"$racine/scripts/essai_windows.sh" "$sortie/Lumenrepose" || echecs+=("the try of the folder")
 echo "== the installer, silent and by its pages" >&2
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construction/CMakeCache.txt")
-"$racine/scripts/essai_installateur_windows.sh" "$sortie/Lumenrepose-$version-installation.exe"
+"$racine/scripts/essai_installateur_windows.sh" "$sortie/Lumenrepose-$version-installation.exe" ||
+  echecs+=("the try of the installer")
+if [ ${#echecs[@]} -gt 0 ]; then
+  echo "== Windows: failed: $(IFS=,; echo "${echecs[*]}" | sed 's/,/, /g')" >&2
+  exit 1
+fi
