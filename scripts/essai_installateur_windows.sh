@@ -75,7 +75,17 @@ attendre() {
 }
 pas() { ! "$@"; }
 fenetre() {
-  xdotool search --name "$1" >/dev/null 2>&1
+  xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+# Enter in the window of that name: without a window manager the keys go to
+# the window under the pointer, which a test before may have moved anywhere.
+entree() {
+  local id
+  id=$(xdotool search --onlyvisible --name "$1" | head -n 1)
+  [ -n "$id" ] || echec "pas de fenêtre « $1 »"
+  xdotool mousemove --window "$id" 20 20
+  sleep 0.2
+  xdotool key Return
 }
 ecran() {
   xwd -root -silent | "$racine/scripts/pixels_ecran.py" 0,0,0 --png "$resultats/installateur_$1.png" >/dev/null
@@ -156,14 +166,14 @@ installation=$!
 attendre fenetre "Installation de Lumenrepose" || echec "pas de fenêtre d'installation"
 sleep 1
 ecran 1_bienvenue
-xdotool key Return
+entree "Installation de Lumenrepose"
 sleep 1
 ecran 2_dossier
-xdotool key Return
+entree "Installation de Lumenrepose"
 attendre cle_existe "$cle_desinstallation" || echec "l'installation par les pages ne se fait pas"
 sleep 1
 ecran 3_fin
-xdotool key Return
+entree "Installation de Lumenrepose"
 for _ in $(seq 100); do kill -0 "$installation" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$installation" 2>/dev/null && echec "l'installateur ne se ferme pas"
 code=0
@@ -175,11 +185,11 @@ lancer "$dossier_windows\\desinstaller.exe" >/dev/null 2>&1 &
 attendre fenetre "Désinstallation de Lumenrepose" || echec "pas de fenêtre de désinstallation"
 sleep 1
 ecran 4_desinstallation
-xdotool key Return
+entree "Désinstallation de Lumenrepose"
 attendre pas cle_existe "$cle_desinstallation" || echec "la désinstallation par les pages ne se fait pas"
 sleep 1
 ecran 5_desinstallation_finie
-xdotool key Return
+entree "Désinstallation de Lumenrepose"
 attendre pas fenetre "Désinstallation de Lumenrepose" || echec "le désinstallateur ne se ferme pas"
 [ -z "$(valeur "$cle_bureau" SCRNSAVE.EXE)" ] || echec "SCRNSAVE.EXE reste : $(valeur "$cle_bureau" SCRNSAVE.EXE)"
 verifier_desinstalle

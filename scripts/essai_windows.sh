@@ -58,6 +58,9 @@ printf 'C:\\Lumenrepose\\photos\r\n' >"$donnees/lumenrepose.rep"
 printf 'C:\\Lumenrepose\\photos\\unie.jpg\r\n' >"$donnees/img_affichees.lst"
 
 echo "== $programme_scr /s sur $DISPLAY" >&2
+# The keys go to the window under the pointer; moved now, before the show
+# watches it, the pointer is over the show's window wherever it opens.
+xdotool mousemove 960 540
 debut=$SECONDS
 "$racine/scripts/sous_wine.sh" --deploye "$programme_scr" /s >"$resultats/essai_windows.log" 2>&1 &
 programme=$!
