@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Windows form of Lumenrepose, built on Linux with MinGW-w64 and tested under wine.
 #
-#   scripts/windows.sh              install what is missing, build, test, package
-#   scripts/windows.sh --construire install what is missing and build only
+#   scripts/windows.sh              install what is missing, build, package, test
+#   scripts/windows.sh --construire install what is missing, build and package only
 #
 # Qt for MinGW comes from $LUMENREPOSE_QT_MINGW (a folder holding bin/ and lib/, or
 # the tarball), else from ../shared/windows/qt6-mingw-6.4.2.tar.xz beside the
@@ -12,14 +12,22 @@
 #   dependances/             Qt, libjpeg-turbo and GoogleTest for MinGW
 #   construction/            the CMake build of the program and its tests
 #   wine/                    the private wine prefix the tests run in
-#   Lumenrepose/             lumenrepose.scr with the DLLs and Qt plugins it needs
-#   Lumenrepose-<version>-installation.exe   the installer (NSIS)
+#   Lumenrepose/             lumenrepose.scr with the DLLs and Qt plugins it needs,
+#                            Qt's French texts and the manual (cmake --install)
+#   Lumenrepose-<version>-installation.exe   the installer (NSIS,
+#                            installation/windows/lumenrepose.nsi)
+#   resultats/               the Qt tests' output, the screen of the last try
+# The tests run under wine (scripts/sous_wine.sh) on an Xvfb of their own, then
+# scripts/essai_windows.sh tries the deployed folder and
+# scripts/essai_installateur_windows.sh the installer. LUMEN_JOBS caps the
+# parallel jobs (default: the number of cores); LUMEN_ECRAN_WINDOWS names the
+# X display number of the tests (default: a free one).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 sortie="$racine/build-windows"
 dependances="$sortie/dependances"
 construction="$sortie/construction"
-jobs="$(nproc)"
+jobs="${LUMEN_JOBS:-$(nproc)}"
 seulement_construire=0
 case "${1:-}" in
   "") ;;
@@ -27,12 +35,26 @@ case "${1:-}" in
   *) echo "usage: $0 [--construire]" >&2; exit 2 ;;
 esac
 
+# Whatever way the script ends: the test stage's X server, and the wine
+# server that sous_wine.sh keeps running in the build's prefix (left alone
+# by --construire, which starts none: it may serve a try going on).
+# shellcheck source=scripts/xvfb_windows.sh
+. "$racine/scripts/xvfb_windows.sh"
+arreter() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ "$seulement_construire" -eq 0 ] && [ -d "$sortie/wine" ]; then
+    WINEPREFIX="$sortie/wine" wineserver -k 2>/dev/null || true
+  fi
+}
+trap arreter EXIT
+
 # --- Debian packages ---------------------------------------------------------------
 paquets=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   mingw-w64-x86-64-dev cmake ninja-build nasm pkg-config dpkg-dev
   qt6-base-dev qt6-base-dev-tools libgtest-dev
-  wine wine64 nsis xvfb xauth x11-utils xdotool fonts-liberation2
+  wine wine64 nsis xvfb xauth x11-utils x11-apps xdotool fonts-liberation2
+  librsvg2-bin icoutils groff qt6-translations-l10n libjpeg-turbo-progs python3
 )
 manquants=()
 for p in "${paquets[@]}"; do
@@ -142,4 +164,27 @@ PKG_CONFIG_LIBDIR="$prefixe/lib/pkgconfig" cmake -S "$racine" -B "$construction"
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DLUMEN_WINE_PREFIXE="$sortie/wine" >/dev/null
 cmake --build "$construction" -j"$jobs"
+
+# --- the deployed folder and the installer ---------------------------------------------------
+"$racine/scripts/paquet_windows.sh" "$construction" "$sortie"
 [ "$seulement_construire" -eq 1 ] && exit 0
+
+# --- tests, then the tries of the folder and of the installer ----------------------------------
+# Qt's windows platform draws through wine's X driver: an X server of the
+# stage's own (the offscreen platform of Qt for Windows has no fonts at all).
+demarrer_xvfb
+
+# Each part runs whatever became of the one before; the stage fails if one did.
+echecs=()
+echo "== tests under wine, on $DISPLAY" >&2
+ctest --test-dir "$construction" --output-on-failure -j"$jobs" || echecs+=("the tests")
+echo "== the deployed folder, as a user tries it" >&2
+"$racine/scripts/essai_windows.sh" "$sortie/Lumenrepose" || echecs+=("the try of the folder")
+echo "== the installer, silent and by its pages" >&2
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$construction/CMakeCache.txt")
+"$racine/scripts/essai_installateur_windows.sh" "$sortie/Lumenrepose-$version-installation.exe" ||
+  echecs+=("the try of the installer")
+if [ ${#echecs[@]} -gt 0 ]; then
+  echo "== Windows: failed: $(IFS=,; echo "${echecs[*]}" | sed 's/,/, /g')" >&2
+  exit 1
+fi

@@ -16,7 +16,12 @@ inline bool lancer_le_programme(QProcess& programme, const QStringList& argument
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!affichage.isEmpty()) env.insert("DISPLAY", affichage);
+#ifdef _WIN32
+    // Qt's own platform there; under wine it is drawn on the X display.
+    env.insert("QT_QPA_PLATFORM", "windows");
+#else
     env.insert("QT_QPA_PLATFORM", "xcb");
+#endif
     env.insert("LUMENREPOSE_DIR", donnees);
     env.insert("XDG_CONFIG_HOME", configuration);
     programme.setProcessEnvironment(env);

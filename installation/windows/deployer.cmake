@@ -1,0 +1,65 @@
+# At install: the Qt plugins the program needs, in their folders beside it, and
+# the DLLs that the program and these plugins import, taken from Qt's and
+# MinGW's folders, so that the installed folder runs on a Windows that has
+# none of them. Given by installation/windows/CMakeLists.txt: LUMEN_OBJDUMP,
+# LUMEN_PROGRAMME, LUMEN_PLUGINS (their files), LUMEN_DOSSIERS_DLL, LUMEN_STRIP.
+# `cmake --install --strip` strips them too: Debian's MinGW and Qt DLLs
+# carry their symbols, two thirds of their size.
+cmake_policy(VERSION 3.25)
+set(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+function(copier source dossier)
+  file(INSTALL "${source}" DESTINATION "${dossier}")
+  if(CMAKE_INSTALL_DO_STRIP)
+    get_filename_component(nom "${source}" NAME)
+    execute_process(COMMAND "${LUMEN_STRIP}" --strip-unneeded "${dossier}/${nom}" RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "${LUMEN_STRIP} failed on ${dossier}/${nom} (${code})")
+    endif()
+  endif()
+endfunction()
+set(a_lire "${destination}/${LUMEN_PROGRAMME}")
+foreach(plugin IN LISTS LUMEN_PLUGINS)
+  # platforms, styles, imageformats: the folder Qt looks in.
+  get_filename_component(sorte "${plugin}" DIRECTORY)
+  get_filename_component(sorte "${sorte}" NAME)
+  get_filename_component(nom "${plugin}" NAME)
+  copier("${plugin}" "${destination}/${sorte}")
+  list(APPEND a_lire "${destination}/${sorte}/${nom}")
+endforeach()
+
+# Windows compares DLL names without letter case; the first folder wins.
+foreach(dossier IN LISTS LUMEN_DOSSIERS_DLL)
+  file(GLOB dlls "${dossier}/*.dll")
+  foreach(dll IN LISTS dlls)
+    get_filename_component(nom "${dll}" NAME)
+    string(TOLOWER "${nom}" nom)
+    if(NOT DEFINED chemin_${nom})
+      set(chemin_${nom} "${dll}")
+    endif()
+  endforeach()
+endforeach()
+
+set(vues)
+while(a_lire)
+  list(POP_FRONT a_lire fichier)
+  execute_process(COMMAND "${LUMEN_OBJDUMP}" -p "${fichier}" OUTPUT_VARIABLE entetes RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${LUMEN_OBJDUMP} -p ${fichier} failed (${code})")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\r\n]+" imports "${entetes}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^DLL Name: " "" nom "${import}")
+    string(STRIP "${nom}" nom)
+    string(TOLOWER "${nom}" nom)
+    if(nom IN_LIST vues)
+      continue()
+    endif()
+    list(APPEND vues "${nom}")
+    # In none of these folders: a DLL of Windows itself.
+    if(DEFINED chemin_${nom})
+      get_filename_component(nom_disque "${chemin_${nom}}" NAME)
+      copier("${chemin_${nom}}" "${destination}")
+      list(APPEND a_lire "${destination}/${nom_disque}")
+    endif()
+  endforeach()
+endwhile()
