@@ -149,6 +149,30 @@ struct Tbanc_moteur {
         std::lock_guard<std::mutex> l(verrou);
         return preparees;
     }
+    // What the window does: the steps that are due, an error shown
+    // (counted) and the interrupted run going on, then the next call planned
+    // on the clock, the one planned before called off.
+    std::optional<int64_t> echeance;  // of the call planned last
+    uint64_t appel = 0;
+    int appels = 0;
+    void servir()
+    {
+        ++appels;
+        std::optional<int64_t> e;
+        for (bool fini = false; !fini;) {
+            try {
+                e = moteur.avancer();
+                fini = true;
+            } catch (const std::runtime_error&) {
+                ++erreurs;
+            }
+        }
+        echeance = e;
+        const uint64_t numero = ++appel;
+        if (e) temps.planifier(*e, [this, numero] {
+            if (numero == appel) servir();
+        });
+    }
     // A key released at a_ms, as the window gives it.
     void touche_a(int64_t a_ms, int code)
     {
@@ -158,30 +182,15 @@ struct Tbanc_moteur {
                 return;
             }
             moteur.touche(code);
-            moteur.executer();
+            servir();
         });
     }
-    // The start-up's end, then the event loop until nothing more is planned:
-    // an error is shown (counted) and the show goes on.
+    // The start-up's end, then the event loop until nothing more is planned.
     void jouer(bool lancer = true)
     {
         if (lancer) moteur.lancer();
-        bool servir = true;
-        while (true) {
-            try {
-                if (servir) {
-                    servir = false;
-                    moteur.executer();
-                } else if (temps.nb_en_attente() > 0) {
-                    temps.attendre_messages();
-                } else {
-                    break;
-                }
-            } catch (const std::runtime_error&) {
-                ++erreurs;
-                servir = true;
-            }
-        }
+        servir();
+        while (temps.nb_en_attente() > 0) temps.attendre_messages();
     }
 };
 
@@ -501,7 +510,7 @@ TEST(moteur_diaporama, la_fin_du_programme_arrete_tout_et_plus_rien_ne_demarre)
     EXPECT_EQ(b.vue.montrees.size(), 2u);
     EXPECT_EQ(b.temps.maintenant_ms(), 1500);
     b.moteur.touche(droite);
-    b.moteur.executer();
+    EXPECT_EQ(b.moteur.avancer(), std::nullopt);
     EXPECT_EQ(b.vue.montrees.size(), 2u);
 }
 
@@ -603,7 +612,7 @@ TEST(moteur_diaporama, cent_mille_touches_sans_que_la_pile_grandisse)
             volatile char marque = 0;
             piles.push_back(reinterpret_cast<std::uintptr_t>(&marque));
             b.moteur.touche(code);
-            b.moteur.executer();
+            b.servir();
         });
     }
     b.temps.planifier(150 + int64_t{nb_touches} * 130, [&] { b.moteur.terminer(); });
