@@ -442,6 +442,44 @@ private slots:
         QCOMPARE(b.montrees.size(), std::size_t(2));
     }
 
+    // An error box's own event loop brings the show's timer and keys while
+    // it is open: the engine is not entered from there; the keys are served
+    // once the box is closed, by the run the error left going.
+    void une_boite_d_erreur_ouverte_ne_rentre_pas_dans_le_diaporama()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        b.donnees.fichier("attente/abime.bmp", "BM pas un bitmap");
+        Tdiapo& d = b.creer();
+        b.temps.planifier(1400, [&] { b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nabime.bmp\r\n"); });
+        b.touche_dans(1500, 39);
+        std::size_t montrees_avant = 0, montrees_pendant = 0;
+        bool ouverte = false;
+        b.boites.pendant_la_boite = [&] {
+            if (std::exchange(ouverte, true)) return;
+            montrees_avant = b.montrees.size();
+            // Three seconds of the box: the timer's calls, an arrow, a pause key.
+            b.temps.avancer_ms(100);
+            b.temps.traiter_messages();
+            d.FormKeyUp(39);
+            d.FormKeyUp(Tbanc::pause);
+            b.temps.avancer_ms(2900);
+            b.temps.traiter_messages();
+            montrees_pendant = b.montrees.size();
+        };
+        d.demarrer();
+        b.jusqu_a_la_pause();
+        QCOMPARE(b.boites.messages.size(), std::size_t(1));
+        QCOMPARE(montrees_avant, std::size_t(2));
+        QCOMPARE(montrees_pendant, montrees_avant);
+        // After the box: the interrupted run (p1's wait) reads the arrow at
+        // its next slice, which draws p2, and the pause at p2's first.
+        QCOMPARE(b.montrees.size(), std::size_t(3));
+        QCOMPARE(b.montrees.back(), b.donnees / "photos/p2.jpg");
+        QVERIFY(!d.moteur.actif());
+    }
+
     // An error in the run a key started (a damaged bitmap from the pending
     // list): shown, and the run the key interrupted goes on.
     void une_erreur_dans_une_course_lancee_par_une_touche()
