@@ -84,9 +84,13 @@ void Tdiapo::touche_relachee(int touche)
 void Tdiapo::servir_moteur()
 {
     // Never inside itself: a key or the timer while an error box of a step
-    // is open (or F3's viewer runs) only leaves its key to the engine, which
+    // is open (or F3's question) only leaves its key to the engine, which
     // the loop below serves once the step is over.
     if (service_en_cours_) return;
+    // Held while F3's viewer runs, as the show was under it; its end's Space
+    // serves the show again.
+    if (visionneuse_du_diaporama_ && panneau->visionneuse_en_cours()) return;
+    visionneuse_du_diaporama_ = false;
     service_en_cours_ = true;
     // Each error ends one run (shown at this edge); the one it had
     // interrupted goes on.
@@ -130,9 +134,11 @@ void Tdiapo::panneau_par_espace(bool ouvert)
     }
 }
 
-void Tdiapo::diaporama_du_repertoire()
+bool Tdiapo::diaporama_du_repertoire()
 {
     panneau->Button_tout_le_repClick(this);
+    visionneuse_du_diaporama_ = panneau->visionneuse_en_cours();
+    return visionneuse_du_diaporama_;
 }
 
 void Tdiapo::Timer1Timer()

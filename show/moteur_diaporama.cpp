@@ -158,10 +158,8 @@ bool Tmoteur_diaporama::servir(int32_t code)
     arret_ = true;
     derniere_touche_ = code;
     marque_ = Tmarque_fleche::aucune;
-    if (code == touche_f3) {
-        vue_.diaporama_du_repertoire();
-        return false;
-    }
+    // While the viewer runs the next keys wait, as after a key that starts a run.
+    if (code == touche_f3) return vue_.diaporama_du_repertoire();
     if (code == touche_espace) {
         espace();
         return true;

@@ -27,7 +27,18 @@ struct Tbanc_f3 : Tbanc {
         pause_dans(bien_plus_tard_ms);
         return d;
     }
-    std::optional<arguments> vus() const { return arguments_de(outils, "visionneuse"); }
+    // Once the viewer has ended (looked at from the window's event loop),
+    // and the show its Space started has paused again.
+    std::optional<arguments> vus()
+    {
+        attendre_visionneuse();
+        return arguments_de(outils, "visionneuse");
+    }
+    void attendre_visionneuse()
+    {
+        while (diapo->panneau->visionneuse_en_cours()) temps.attendre_messages();
+        jusqu_a_la_pause();
+    }
     Tdossier_temporaire outils;
 };
 
@@ -47,14 +58,20 @@ private slots:
         b.boites.reponse = true;
         // While the viewer runs, the window handles its events; the panel stays closed.
         std::optional<bool> panneau_pendant;
+        // The show is held under the viewer: nothing more is shown meanwhile.
+        const std::size_t montrees_avant = b.montrees.size();
+        std::optional<std::size_t> montrees_pendant;
         b.temps.planifier(b.temps.maintenant_ms() + 400, [&] {
             panneau_pendant = d.panneau->Panel1->isVisible();
+            montrees_pendant = b.montrees.size();
             b.outils.fichier("fin", "");
         });
         d.FormKeyUp(touche::f3);
+        b.attendre_visionneuse();
         QCOMPARE(b.boites.questions, std::vector<std::string>{"\n\n     Diaporama de ?\n\n" + repertoire + "\n\n"});
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", repertoire}));
         QCOMPARE(panneau_pendant, std::optional<bool>(false));
+        QCOMPARE(montrees_pendant, std::optional<std::size_t>(montrees_avant));
         // Then Space: the panel opens, compact, and the viewer's next use is its normal form.
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(d.panneau->Panel1->geometry(), QRect(459, 1029, 1001, 39));
@@ -92,6 +109,7 @@ private slots:
             b.outils.fichier("fin", "");
         });
         d.FormKeyUp(touche::f3);
+        b.attendre_visionneuse();
         QCOMPARE(sortie_pendant, std::optional<int>(1));
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", b.donnees / "photos"}));
     }

@@ -68,10 +68,11 @@ public:
         ++reinitialisations;
         if (quitter) quitter();
     }
-    void diaporama_du_repertoire() override
+    bool diaporama_du_repertoire() override
     {
         ++diaporamas;
         if (apres_diaporama) apres_diaporama();
+        return false;
     }
 
     bool panneau = false;
