@@ -36,6 +36,8 @@ struct Tbanc_f3 : Tbanc {
     }
     void attendre_visionneuse()
     {
+        while (diapo->moteur.actif() && !diapo->panneau->visionneuse_en_cours() && temps.nb_en_attente() > 0)
+            temps.attendre_messages();
         while (diapo->panneau->visionneuse_en_cours()) temps.attendre_messages();
         jusqu_a_la_pause();
     }
@@ -77,6 +79,34 @@ private slots:
         QCOMPARE(d.panneau->Panel1->geometry(), QRect(459, 1029, 1001, 39));
         QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QVERIFY(d.moteur.derniere_touche() != touche::f3);
+        QVERIFY(!b.code_sortie);
+    }
+
+    // F3 while the show runs: the show is held under the viewer (ten seconds
+    // of its clock, ten waits, nothing shown), then the Space that follows
+    // its end opens the panel.
+    void le_diaporama_est_tenu_sous_la_visionneuse()
+    {
+        Tbanc_f3 b;
+        b.une_photo(true);
+        script(b.outils, "visionneuse", true);
+        Tdiapo& d = b.creer();
+        d.panneau->xnview_alternative_Label->setText(QString::fromStdString(b.outils / "visionneuse"));
+        b.boites.reponse = true;
+        b.touche_dans(1500, touche::f3);
+        std::size_t montrees_a_f3 = 0;
+        std::optional<std::size_t> montrees_pendant;
+        b.temps.planifier(1600, [&] { montrees_a_f3 = b.montrees.size(); });
+        b.temps.planifier(11600, [&] {
+            montrees_pendant = b.montrees.size();
+            b.outils.fichier("fin", "");
+        });
+        d.demarrer();
+        b.attendre_visionneuse();
+        QVERIFY(montrees_a_f3 >= 1);
+        QCOMPARE(montrees_pendant, std::optional<std::size_t>(montrees_a_f3));
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QVERIFY(!b.code_sortie);
     }
 
