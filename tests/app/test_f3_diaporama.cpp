@@ -83,20 +83,25 @@ private slots:
     }
 
     // F3 while the show runs: the show is held under the viewer (ten seconds
-    // of its clock, ten waits, nothing shown), then the Space that follows
-    // its end opens the panel.
+    // of its clock, an arrow given meanwhile, nothing shown); once the viewer
+    // has ended the arrow draws its image, then the Space that follows opens
+    // the panel.
     void le_diaporama_est_tenu_sous_la_visionneuse()
     {
         Tbanc_f3 b;
         b.une_photo(true);
         script(b.outils, "visionneuse", true);
         Tdiapo& d = b.creer();
-        d.panneau->xnview_alternative_Label->setText(QString::fromStdString(b.outils / "visionneuse"));
+        // Once the start-up has read the settings.
+        b.temps.planifier(100, [&] {
+            d.panneau->xnview_alternative_Label->setText(QString::fromStdString(b.outils / "visionneuse"));
+        });
         b.boites.reponse = true;
         b.touche_dans(1500, touche::f3);
         std::size_t montrees_a_f3 = 0;
         std::optional<std::size_t> montrees_pendant;
         b.temps.planifier(1600, [&] { montrees_a_f3 = b.montrees.size(); });
+        b.touche_dans(5000, touche::droite);
         b.temps.planifier(11600, [&] {
             montrees_pendant = b.montrees.size();
             b.outils.fichier("fin", "");
@@ -104,7 +109,9 @@ private slots:
         d.demarrer();
         b.attendre_visionneuse();
         QVERIFY(montrees_a_f3 >= 1);
+        QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", b.donnees / "photos"}));
         QCOMPARE(montrees_pendant, std::optional<std::size_t>(montrees_a_f3));
+        QCOMPARE(b.montrees.size(), montrees_a_f3 + 1);
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QVERIFY(!b.code_sortie);
