@@ -75,21 +75,50 @@ void Tdiapo::touche_relachee(int touche)
         arret_parcours_ = true;
         return;
     }
-    // Taken where the show reads keys: at once when it is paused, else by
-    // the running show at its next wait or step.
+    // Taken where the show reads keys: at once when it is paused, else at
+    // the running show's next wait or step, which its timer brings.
     moteur.touche(touche);
     servir_moteur();
 }
 
 void Tdiapo::servir_moteur()
 {
+    // Never inside itself: a key or the timer while an error box of a step
+    // is open (or F3's question) only leaves its key to the engine, which
+    // the loop below serves once the step is over.
+    if (service_en_cours_) return;
+    // Held while F3's viewer runs, as the show was under it; its end's Space
+    // serves the show again.
+    if (visionneuse_du_diaporama_ && panneau->visionneuse_en_cours()) return;
+    visionneuse_du_diaporama_ = false;
+    service_en_cours_ = true;
     // Each error ends one run (shown at this edge); the one it had
-    // interrupted goes on, until the show pauses.
+    // interrupted goes on.
+    std::optional<int64_t> echeance;
     for (bool fini = false; !fini;)
         a_l_abri([&] {
-            moteur.executer();
+            echeance = moteur.avancer();
             fini = true;
         });
+    service_en_cours_ = false;
+    planifier_moteur(echeance);
+}
+
+void Tdiapo::planifier_moteur(std::optional<int64_t> echeance)
+{
+    // One call planned at a time: the one for the same deadline stands, any
+    // other is called off (it finds its number out of date).
+    if (echeance == echeance_planifiee_) return;
+    echeance_planifiee_ = echeance;
+    const uint64_t numero = ++*appel_planifie_;
+    if (!echeance) return;
+    temps_.planifier(*echeance, [this, numero, jeton = std::weak_ptr<uint64_t>(appel_planifie_)] {
+        // A window gone, or a call replaced since.
+        const auto courant = jeton.lock();
+        if (!courant || *courant != numero) return;
+        echeance_planifiee_.reset();
+        servir_moteur();
+    });
 }
 
 void Tdiapo::panneau_par_espace(bool ouvert)
@@ -105,9 +134,11 @@ void Tdiapo::panneau_par_espace(bool ouvert)
     }
 }
 
-void Tdiapo::diaporama_du_repertoire()
+bool Tdiapo::diaporama_du_repertoire()
 {
     panneau->Button_tout_le_repClick(this);
+    visionneuse_du_diaporama_ = panneau->visionneuse_en_cours();
+    return visionneuse_du_diaporama_;
 }
 
 void Tdiapo::Timer1Timer()

@@ -257,8 +257,8 @@ void Tdiapo::demarrer()
         setFocus();
     }
     FormActivate();
-    // The start-up, then the first run of the show, served until the show
-    // pauses. The caption labels are emptied and put flush right (growing
+    // The start-up, then the first run of the show, its first steps done
+    // here and the rest from the event loop. The caption labels are emptied and put flush right (growing
     // leftwards) before that run: their design captions ("options", "mois")
     // are not for the screen.
     bool termine = false;
@@ -277,8 +277,8 @@ void Tdiapo::demarrer()
         l->move(largeur_ecran_ - l->width(), haut);
     }
     moteur.lancer();
-    servir_moteur();
     moteur.fin_de_creation();
+    servir_moteur();
 }
 
 void Tdiapo::incruster(uint64_t hote)

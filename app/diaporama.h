@@ -162,7 +162,7 @@ public:
     void image_montree(const std::string& chemin) override;
     void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) override;
     void reinitialiser_et_quitter() override { aPanel_sauve_param_et_BD0_et_quitterClick(); }
-    void diaporama_du_repertoire() override;
+    bool diaporama_du_repertoire() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -170,9 +170,18 @@ protected:
 private:
     // FormKeyUp without its error edge.
     void touche_relachee(int touche);
-    // The show runs until it pauses; an error it meets is shown, and the run
-    // it had interrupted goes on.
+    // The show's steps that are due are done, and its next one planned on
+    // the clock (a single-shot timer); an error it meets is shown, and the
+    // run it had interrupted goes on.
     void servir_moteur();
+    void planifier_moteur(std::optional<int64_t> echeance);
+    bool service_en_cours_ = false;
+    // F3's viewer started by the show: the show is held while it runs.
+    bool visionneuse_du_diaporama_ = false;
+    std::optional<int64_t> echeance_planifiee_;
+    // The number of the call planned last; the planned calls hold it weakly,
+    // so that one outliving the window does nothing.
+    std::shared_ptr<uint64_t> appel_planifie_ = std::make_shared<uint64_t>(0);
     void creer_controles();
     void couleur_fenetre(const QColor& couleur);
     void remplir_liste_rep();

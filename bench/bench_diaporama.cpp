@@ -16,12 +16,13 @@
 //                    image is drawn, decoded and shown from here
 //   image T M CHEMIN an image begins to be shown with its effect, decoded at
 //                    the scale M/8
-//   fin_attente T    a wait ends (its last sleep and event round)
+//   fin_attente T    a wait ends (its last slice and event round)
 //   pas T1 T2        a zoom step: placed at T1, its event round over at T2
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/diaporama.h"
@@ -57,26 +58,24 @@ struct Tjournal {
     }
 };
 
-// The real clock. The engine's waits are runs of 100 ms sleeps, each followed
-// by an event round; a zoom step sleeps 0 ms, then has its event round.
+// The real clock. The engine's waits are runs of 100 ms slices, each a call
+// of the window's timer; a zoom step is placed, then called again at once,
+// after the event round that paints it.
 struct Ttemps_note : Ttemps_qt {
     Tjournal* journal = nullptr;
-    int dernier_sommeil = -1;
-    int64_t fin_attente = 0;  // the end of the last round of the wait going on
-    int64_t pas_place = 0;
-    void dormir_ms(int ms) override
+    int64_t fin_attente = 0;  // the end of the last slice of the wait going on
+    int64_t pas_place = 0;    // a picture placed, not yet painted
+    void planifier(int64_t a_ms, std::function<void()> action) override
     {
-        if (ms != 100) noter_fin_attente();
-        if (ms == 0) pas_place = maintenant_ns();
-        Ttemps_qt::dormir_ms(ms);
-        dernier_sommeil = ms;
-    }
-    void traiter_messages() override
-    {
-        Ttemps_qt::traiter_messages();
-        if (dernier_sommeil == 100) fin_attente = maintenant_ns();
-        if (dernier_sommeil == 0) journal->noter("pas", pas_place, maintenant_ns());
-        dernier_sommeil = -1;
+        const int64_t delai = a_ms - maintenant_ms();
+        if (delai < 100) noter_fin_attente();
+        const bool pas = delai <= 0 && pas_place != 0;
+        const int64_t place = std::exchange(pas_place, 0);
+        Ttemps_qt::planifier(a_ms, [this, delai, pas, place, action = std::move(action)] {
+            if (pas) journal->noter("pas", place, maintenant_ns());
+            if (delai >= 100) fin_attente = maintenant_ns();
+            action();
+        });
     }
     // Noted once the wait is known to be over: when something else begins.
     void noter_fin_attente()
@@ -86,14 +85,21 @@ struct Ttemps_note : Ttemps_qt {
     }
 };
 
-// The window, told when the show loop begins (its message is hidden then).
+// The window, told when the show loop begins (its message is hidden then)
+// and when a picture is placed.
 struct Tdiapo_note : Tdiapo {
     using Tdiapo::Tdiapo;
     Tjournal* journal = nullptr;
+    Ttemps_note* temps = nullptr;
     void cacher_message() override
     {
         journal->noter("debut", maintenant_ns());
         Tdiapo::cacher_message();
+    }
+    void image(const std::shared_ptr<const Timage_preparee>& image, const Tcadre& cadre) override
+    {
+        temps->pas_place = maintenant_ns();
+        Tdiapo::image(image, cadre);
     }
 };
 
@@ -145,6 +151,9 @@ int main(int argc, char** argv)
     };
     diapo = std::make_unique<Tdiapo_note>("s", std::move(d));
     diapo->journal = &journal;
+    diapo->temps = &temps;
     diapo->demarrer();
+    // The show runs from the event loop; it ends the process itself.
+    application.exec();
     return 0;
 }

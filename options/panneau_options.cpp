@@ -15,6 +15,7 @@
 #include "options/fabrique_controles.h"
 #include "options/hote_options.h"
 #include "options/panneau_renommage.h"
+#include "platform/programmes_qt.h"
 #include "platform/application.h"
 
 Tpanneau_options::Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListWidget* ListBox_passee,

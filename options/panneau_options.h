@@ -6,6 +6,8 @@
 // controls. Buttons that stand for keys are connected by the show window.
 #include <QObject>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "options/geometrie_panneau.h"
@@ -20,6 +22,7 @@ class QPushButton;
 class QToolButton;
 class QWidget;
 class Tgroupe_radio;
+class Tprocessus;
 class Thote_options;
 class Tliste_cochee;
 class Tpanneau_bouton;
@@ -33,6 +36,7 @@ public:
     // lists and the year caption belong to the window.
     Tpanneau_options(QWidget* fenetre, Thote_options& hote, QListWidget* ListBox_passee, QListWidget* ListBox_rep,
                      QLabel* Label_an);
+    ~Tpanneau_options() override;
 
     // --- layouts and the alert
     void afficher_petit_menu();
@@ -64,6 +68,9 @@ public:
     // The viewer on the folder, the image or an album, chosen by the caller;
     // returns when the viewer has ended.
     void Panel_ouvrir_rep_imgClick(QObject* appelant);
+    // The outside viewer one of them started is being waited for: its end
+    // is looked at every 200 ms of the window's clock, from its event loop.
+    bool visionneuse_en_cours() const { return visionneuse_ != nullptr; }
     // The viewer's slideshow of the image's folder, asked first; then Space.
     void Button_tout_le_repClick(QObject* appelant);
     void SpeedButton_xnviewClick();
@@ -227,8 +234,18 @@ private:
     void choisir_album(QLabel* album);
     void copier_vers_album(const QLabel* album, char lettre);
 
+    // The viewer for appelant, then apres once it has ended (at once when it
+    // could not start).
+    void ouvrir_visionneuse(QObject* appelant, std::function<void()> apres);
+    void regarder_visionneuse();
+    void fin_visionneuse(const std::function<void()>& apres);
+
     QWidget* fenetre_;
     Thote_options& hote_;
+    std::unique_ptr<Tprocessus> visionneuse_;
+    std::function<void()> apres_visionneuse_;
+    // Held weakly by the looks planned on the clock: one that outlives the panel does nothing.
+    std::shared_ptr<int> vivant_ = std::make_shared<int>(0);
     QListWidget* liste_passee_;
     QListWidget* liste_rep_;
     QLabel* label_an_;

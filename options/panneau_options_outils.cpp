@@ -17,6 +17,7 @@
 #include "options/panneau_options.h"
 #include "platform/dossier_donnees.h"
 #include "platform/fichiers.h"
+#include "platform/application.h"
 #include "platform/messagerie.h"
 #include "platform/programmes_qt.h"
 #include "platform/temps.h"
@@ -60,8 +61,17 @@ std::string legende(const QLabel* l)
 
 }  // namespace
 
+Tpanneau_options::~Tpanneau_options() = default;
+
 void Tpanneau_options::Panel_ouvrir_rep_imgClick(QObject* appelant)
 {
+    ouvrir_visionneuse(appelant, {});
+}
+
+void Tpanneau_options::ouvrir_visionneuse(QObject* appelant, std::function<void()> apres)
+{
+    // One viewer at a time: another asked meanwhile is not started.
+    if (visionneuse_) return;
     std::string cible = racine_systeme();
     if (appelant == Panel_ouvrir_rep_img) {
         cible = legende(Label_repertoire);
@@ -76,27 +86,53 @@ void Tpanneau_options::Panel_ouvrir_rep_imgClick(QObject* appelant)
         forme = Tforme_visionneuse::diaporama;
         cible = legende(Label_repertoire);
     }
-    Tprocessus visionneuse;
+    auto visionneuse = std::make_unique<Tprocessus>();
     // A viewer that does not start is not reported.
-    if (visionneuse.lancer(commande_visionneuse(legende(xnview_alternative_Label), cible, forme))) {
-        // The window goes on answering its keys, buttons and timer meanwhile.
-        Ttemps& temps = hote_.temps();
-        while (true) {
-            temps.traiter_messages();
-            if (visionneuse.termine()) break;
-            temps.dormir_ms(200);
-        }
+    if (!visionneuse->lancer(commande_visionneuse(legende(xnview_alternative_Label), cible, forme))) {
+        fin_visionneuse(apres);
+        return;
     }
+    // The window goes on answering its keys, buttons and timer meanwhile:
+    // its end is looked at from the event loop, at once and then every 200 ms.
+    visionneuse_ = std::move(visionneuse);
+    apres_visionneuse_ = std::move(apres);
+    hote_.temps().planifier(hote_.temps().maintenant_ms(), [this, jeton = std::weak_ptr<int>(vivant_)] {
+        if (!jeton.expired()) regarder_visionneuse();
+    });
+}
+
+void Tpanneau_options::regarder_visionneuse()
+{
+    if (!visionneuse_) return;
+    if (!visionneuse_->termine()) {
+        hote_.temps().planifier(hote_.temps().maintenant_ms() + 200, [this, jeton = std::weak_ptr<int>(vivant_)] {
+            if (!jeton.expired()) regarder_visionneuse();
+        });
+        return;
+    }
+    visionneuse_.reset();
+    a_l_abri([&] { fin_visionneuse(std::exchange(apres_visionneuse_, {})); });
+}
+
+void Tpanneau_options::fin_visionneuse(const std::function<void()>& apres)
+{
     // The viewer stood in for the show: its end is the program's.
     if (CheckBox_xnview_rep_et_nom->isChecked()) hote_.terminer(1);
+    if (apres) apres();
 }
 
 void Tpanneau_options::Button_tout_le_repClick(QObject* appelant)
 {
     const std::string repertoire = legende(Label_repertoire);
-    if (messagerie().confirmer("\n\n     Diaporama de ?\n\n" + repertoire + "\n\n")) Panel_ouvrir_rep_imgClick(appelant);
-    afficher_petit_menu();
-    hote_.relacher_touche(touche::espace);
+    // Then Space, once the viewer has ended.
+    const auto apres = [this] {
+        afficher_petit_menu();
+        hote_.relacher_touche(touche::espace);
+    };
+    if (messagerie().confirmer("\n\n     Diaporama de ?\n\n" + repertoire + "\n\n"))
+        ouvrir_visionneuse(appelant, apres);
+    else
+        apres();
 }
 
 void Tpanneau_options::SpeedButton_xnviewClick()

@@ -4,6 +4,11 @@
 #include <stdexcept>
 #include <thread>
 
+void Ttemps::planifier(int64_t, std::function<void()>)
+{
+    throw std::logic_error("Ttemps : pas de boucle d'\xE9v\xE9nements o\xF9 planifier");
+}
+
 int64_t Ttemps_reel::maintenant_ms()
 {
     using namespace std::chrono;

@@ -1,6 +1,7 @@
 #pragma once
-// The one way the program reads the clock, waits and lets the window handle
-// its pending events, so that tests can run everything on a virtual clock.
+// The one way the program reads the clock, waits, plans a call and lets the
+// window handle its pending events, so that tests can run everything on a
+// virtual clock.
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -18,6 +19,10 @@ public:
     // Waits for the next event and handles it: a loop with nothing to show
     // then sleeps instead of spinning.
     virtual void attendre_messages() = 0;
+    // Calls action from the event loop once the clock reaches a_ms (at the
+    // next round when it has already), never from inside this call. A clock
+    // with no event loop has none to plan on: std::logic_error.
+    virtual void planifier(int64_t a_ms, std::function<void()> action);
 };
 
 // The machine's clock; pending events are handled by the window layer's subclass.
@@ -40,7 +45,7 @@ public:
     // nothing planned nothing would ever come, which raises std::logic_error.
     void attendre_messages() override;
     void avancer_ms(int64_t ms) { maintenant_ += ms; }
-    void planifier(int64_t a_ms, std::function<void()> action);
+    void planifier(int64_t a_ms, std::function<void()> action) override;
     std::size_t nb_en_attente() const { return planifies_.size(); }
 
 private:

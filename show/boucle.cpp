@@ -78,7 +78,7 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::passe_navigation()
     // An empty history shows nothing; nor does an entry already on screen.
     const auto rien = [this] {
         course_->etape = Tetape::passe;
-        return Tpas{Tpause::evenement, true};
+        return jusqu_a_une_touche();
     };
     if (nb == 0) return rien();
     img_crt_ = historique_.entree(historique_.idx());

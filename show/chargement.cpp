@@ -1,6 +1,7 @@
 // Loading the picture of an image file: the one prepared ahead when it is
-// that one, else prepared now, the window's events handled meanwhile (only
-// the keys that end the program act there: the others wait for the picture).
+// that one, else prepared now, the window's events handled between two looks
+// at the worker (only the keys that end the program act there: the others
+// wait for the picture).
 #include <chrono>
 #include <utility>
 
@@ -52,7 +53,7 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_chargement()
     // A read that hangs (a dead network mount) must not freeze the window:
     // Escape, Q and the mouse end the program meanwhile.
     auto image = prechargeur_->essayer(*demande_en_cours_, tranche_decodage);
-    if (!image) return {Tpause::decodage, false};
+    if (!image) return delai(0, false);
     if (*image) {
         demande_image_ = *demande_en_cours_;
         // Released by the worker once the view holds the new one.

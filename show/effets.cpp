@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "platform/fichiers.h"
-#include "platform/temps.h"
 #include "show/format_image.h"
 #include "show/moteur_diaporama.h"
 #include "util/champs.h"
 
 namespace {
 
-// A wait of d ms is d / 100 sleeps of 100 ms, none below 100.
+// A wait of d ms is d / 100 slices of 100 ms, none below 100.
 int32_t tranches(int32_t duree_ms)
 {
     return std::max(duree_ms / 100, int32_t{0});
@@ -47,13 +46,12 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_affichage()
     vue_.couleur(Tcouleur_fenetre::noir);
     vue_.image_montree(af.chemin);
     // No picture (a JPEG that could not be decoded, or no height): red for
-    // two seconds, the events left waiting.
+    // two seconds, the keys left waiting.
     if (!image_ || image_->largeur <= 0 || image_->hauteur <= 0) {
         vue_.couleur(Tcouleur_fenetre::rouge);
         vue_.image(image_, cadre_effet_.value_or(Tcadre{}));
         vue_.peindre();
-        temps_.dormir_ms(2000);
-        return {};
+        return delai(2000, false);
     }
     const Treglages& r = reglages;
     const Tdurees durees{r.dt0_a, r.dt1_a, r.dt2_a, r.dt2_b, r.dt3_a, r.dt3_b, r.dt4_a, r.dt4_b, r.dt5_a, r.dt5_b};
@@ -107,7 +105,7 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_attente()
         return {};
     }
     --af.tranches;
-    return {Tpause::tranche, true};
+    return delai(100, true);
 }
 
 Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_zoom()
@@ -118,7 +116,7 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_zoom()
     if (af.zoom->reste(cible_zoom(L, reglages.zoom_max10)) && !arret_) {
         placer_effet(cadre_zoom(L, H, image_->largeur, image_->hauteur, af.zoom->largeur(), reglages.haut));
         af.zoom->avancer();
-        return {Tpause::zoom, true};
+        return delai(0, true);
     }
     arret_ = false;
     af.zoom.reset();
@@ -139,10 +137,9 @@ Tmoteur_diaporama::Tpas Tmoteur_diaporama::pas_fin_image()
     }
     img_prec_ = img_crt_;
     // The end of a pass: the window's events, then the next pass. One that
-    // showed nothing (the panel open) must not spin: it waits for the next
-    // event, which the window's 200 ms timer guarantees.
+    // showed nothing (the panel open) must not spin: it waits for a key.
     course.etape = Tetape::passe;
-    return {course.oisive ? Tpause::evenement : Tpause::messages, true};
+    return course.oisive ? jusqu_a_une_touche() : delai(0, true);
 }
 
 void Tmoteur_diaporama::placer_effet(const Tcadre& cadre)

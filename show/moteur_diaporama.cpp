@@ -67,6 +67,7 @@ void Tmoteur_diaporama::terminer()
 {
     fin_ = true;
     touches_.clear();
+    pause_.reset();
 }
 
 bool Tmoteur_diaporama::actif() const
@@ -74,35 +75,68 @@ bool Tmoteur_diaporama::actif() const
     return course_.has_value();
 }
 
-void Tmoteur_diaporama::executer()
+void Tmoteur_diaporama::fin_de_creation()
 {
-    if (en_cours_ || fin_) return;
+    if (course_ || !touches_.empty())
+        fin_de_creation_ = true;
+    else
+        rejeu_historique_ = false;
+}
+
+void Tmoteur_diaporama::servir_touches()
+{
+    while (!touches_.empty() && !fin_) {
+        const int32_t code = touches_.front();
+        touches_.pop_front();
+        if (servir(code)) break;
+    }
+}
+
+std::optional<int64_t> Tmoteur_diaporama::avancer()
+{
+    if (en_cours_ || fin_) return std::nullopt;
     en_cours_ = true;
     struct Tgarde {
         bool& en_cours;
         ~Tgarde() { en_cours = false; }
     } garde{en_cours_};
-    const auto servir_touches = [this] {
-        // Keys that start nothing are all taken at once; one that starts a
-        // run leaves the next to that run's first point where keys are read.
-        while (!touches_.empty() && !fin_) {
-            const int32_t code = touches_.front();
-            touches_.pop_front();
-            if (servir(code)) break;
-        }
-    };
     try {
         while (!fin_) {
             if (!course_) {
                 // Paused: a key is taken at once.
-                if (touches_.empty()) break;
+                if (touches_.empty()) {
+                    if (fin_de_creation_) rejeu_historique_ = false;
+                    fin_de_creation_ = false;
+                    return std::nullopt;
+                }
                 servir_touches();
+                continue;
+            }
+            if (pause_) {
+                // Not over yet: the event loop comes back at its deadline, or
+                // with a key when a key ends it.
+                const bool par_une_touche = pause_->evenement && !touches_.empty();
+                if (!par_une_touche && (!pause_->echeance || temps_.maintenant_ms() < *pause_->echeance))
+                    return pause_->echeance;
+                const bool lecture = pause_->lecture;
+                pause_.reset();
+                if (lecture) servir_touches();
                 continue;
             }
             const Tpas p = pas();
             if (fin_) break;
-            attendre(p.pause);
-            if (p.lecture) servir_touches();
+            if (!p.boucle) {
+                if (p.lecture) servir_touches();
+                continue;
+            }
+            // The event loop runs before the next step, even one due at once
+            // (a zoom step is painted, the worker looked at again).
+            const int64_t maintenant = temps_.maintenant_ms();
+            pause_ = Tpause{p.ms >= 0 ? std::optional<int64_t>(maintenant + p.ms) : std::nullopt, p.evenement,
+                            p.lecture};
+            // A key already given ends a wait for a key at once.
+            if (p.evenement && !touches_.empty()) return maintenant;
+            return pause_->echeance;
         }
     } catch (...) {
         // The run that met the error ends; the one it took the place of goes
@@ -114,30 +148,7 @@ void Tmoteur_diaporama::executer()
         if (course_ && course_->rejeu) vue_.panneau_hors_de_vue(true);
         throw;
     }
-}
-
-void Tmoteur_diaporama::attendre(Tpause pause)
-{
-    switch (pause) {
-    case Tpause::aucune: break;
-    case Tpause::tranche:
-        temps_.dormir_ms(100);
-        temps_.traiter_messages();
-        break;
-    case Tpause::zoom:
-        temps_.dormir_ms(0);
-        temps_.traiter_messages();
-        break;
-    case Tpause::messages:
-    case Tpause::decodage: temps_.traiter_messages(); break;
-    case Tpause::evenement:
-        // Nothing to show until a key: a key already given is taken at once.
-        if (touches_.empty())
-            temps_.attendre_messages();
-        else
-            temps_.traiter_messages();
-        break;
-    }
+    return std::nullopt;
 }
 
 bool Tmoteur_diaporama::servir(int32_t code)
@@ -147,10 +158,8 @@ bool Tmoteur_diaporama::servir(int32_t code)
     arret_ = true;
     derniere_touche_ = code;
     marque_ = Tmarque_fleche::aucune;
-    if (code == touche_f3) {
-        vue_.diaporama_du_repertoire();
-        return false;
-    }
+    // While the viewer runs the next keys wait, as after a key that starts a run.
+    if (code == touche_f3) return vue_.diaporama_du_repertoire();
     if (code == touche_espace) {
         espace();
         return true;
@@ -188,6 +197,7 @@ void Tmoteur_diaporama::abandonner_course()
 {
     if (course_ && course_->rejeu) vue_.panneau_hors_de_vue(false);
     course_.reset();
+    pause_.reset();
 }
 
 void Tmoteur_diaporama::commencer_course(bool par_une_touche)
@@ -199,6 +209,7 @@ void Tmoteur_diaporama::commencer_course(bool par_une_touche)
         interrompue_ = std::move(course_);
     }
     course_.reset();
+    pause_.reset();
     demande_en_cours_.reset();
     // Each run begins a new search and forgets the ring position.
     etat_tirage_.tirage_courant = 0;
@@ -232,6 +243,7 @@ void Tmoteur_diaporama::commencer_rejeu()
         if (course_->rejeu) vue_.panneau_hors_de_vue(false);
         interrompue_ = std::move(course_);
     }
+    pause_.reset();
     demande_en_cours_.reset();
     // The replay draws nothing: its run's table is never shuffled.
     course_.emplace([] { return uint64_t{0}; });

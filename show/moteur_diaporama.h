@@ -2,16 +2,18 @@
 // The show engine: the index, the history, the draws, the effects and their
 // waits, with the pictures prepared ahead on a worker. It knows no widget: it
 // writes to the window through Tvue_diaporama, reads the settings as values,
-// and waits and handles events through Ttemps.
+// and reads the time on Ttemps.
 //
 // The show is a state machine. Its state says which pass is made, which
-// phase of which effect, which zoom step, which replay entry and how much of
-// a wait is left; each step moves it on and handles no event. Between two
-// steps the one loop of executer sleeps what the step asks and lets the
-// window handle its events: the keys it is given there are taken at the
-// points where the show reads keys (a wait, a zoom step, the end of a pass),
-// so a picture is always placed in its own frame before the next key acts,
-// and the stack is as deep after a million keys as after one.
+// phase of which effect, which zoom step, which replay entry, and which
+// pause follows the last step with its deadline; each step moves it on,
+// and nothing in it sleeps or handles an event. The window's event loop
+// drives it: avancer does every step that is due and tells when the next
+// one is, and the window calls it again then (a single-shot timer). The keys
+// it is given are taken at the points where the show reads keys (the end of
+// a 100 ms slice of a wait, a zoom step, the end of a pass), so a picture is
+// always placed in its own frame before the next key acts, and the stack is
+// as deep after a million keys as after one.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -61,16 +63,20 @@ public:
     void lancer();
     // The history file's entries, oldest first.
     void charger_historique(std::vector<std::string> entrees);
-    // The end of the window's creation: the replay flag is cleared.
-    void fin_de_creation() { rejeu_historique_ = false; }
+    // The end of the window's creation: the replay flag is cleared once the
+    // show first pauses (at once when it is paused).
+    void fin_de_creation();
     // The program ends: nothing runs any more.
     void terminer();
-    // Runs the show until it pauses (or the program ends): steps and event
-    // rounds. Called while it runs (from an event of its rounds) it returns
-    // at once: the running loop takes what was given. An error ends the run
-    // that met it, and the run it had interrupted, if any, goes on at the
-    // next call; the error is raised to the caller.
-    void executer();
+    // Does every step that is due now, the keys given taken where the show
+    // reads them, and returns when the next step is due: the caller's event
+    // loop runs meanwhile (at once for a zoom step or a look at the worker).
+    // None: nothing is due until a key (the show paused, a browsing pass that
+    // shows nothing) or ever (the end). Called again from inside a step (a
+    // box of the view's) it does nothing. An error ends the run that met it,
+    // and the run it had interrupted, if any, goes on at the next call; the
+    // error is raised to the caller.
+    std::optional<int64_t> avancer();
 
     // --- what the window, the panel and the save read
     // The program is ending.
@@ -116,18 +122,25 @@ private:
         fin_image,   // the display is over: its captions, then the next pass
         rejeu,       // the next entry of the replay
     };
-    // What the loop does between a step and the next.
-    enum class Tpause {
-        aucune,     // the next step at once
-        tranche,    // a 100 ms sleep, then the window's events
-        zoom,       // a 0 ms sleep, then the events
-        messages,   // the events
-        evenement,  // the next event (nothing to show until a key)
-        decodage,   // a few ms for the worker, then the events
-    };
+    // What follows a step: the next step at once, or the event loop first,
+    // for a while (a 100 ms slice of a wait, 0 ms for a zoom step, a look at
+    // the worker or the end of a pass, two seconds of red) or until a key.
     struct Tpas {
-        Tpause pause = Tpause::aucune;
-        bool lecture = false;  // keys are read after it
+        bool boucle = false;     // the event loop runs before the next step
+        int32_t ms = 0;          // for that long (below 0: no end)
+        bool evenement = false;  // or until a key
+        bool lecture = false;    // keys are read after it
+    };
+    static Tpas delai(int32_t ms, bool lecture) { return {true, ms, false, lecture}; }
+    // Nothing to show until a key. (Drawing, a pass that showed nothing, the
+    // panel open, is made again at the rate of the window's 200 ms timer, as
+    // at any event; browsing, it would find the same entry again.)
+    Tpas jusqu_a_une_touche() const { return {true, mode_ == Tmode_tirage::tirage ? 200 : -1, true, true}; }
+    // A pause under way: the next step is due at echeance, or at the next key.
+    struct Tpause {
+        std::optional<int64_t> echeance;
+        bool evenement = false;
+        bool lecture = false;
     };
     // One image's display steps.
     struct Taffichage {
@@ -139,7 +152,7 @@ private:
         int32_t largeur = 0;  // W left by the last phase
         std::optional<Tpas_zoom> zoom;
         int32_t duree_zoom_ms = 0;
-        int32_t tranches = 0;  // 100 ms sleeps left in the wait
+        int32_t tranches = 0;  // 100 ms slices left in the wait
     };
     // One run of the loop: its offsets table, the position already drawn
     // for its next pass, and where it stands.
@@ -157,7 +170,9 @@ private:
     };
 
     Tpas pas();
-    void attendre(Tpause pause);
+    // Keys that start nothing are all taken at once; one that starts a run
+    // leaves the next to that run's first point where keys are read.
+    void servir_touches();
     // The year-month caption of the image being shown.
     void afficher_an_mois();
     // Takes a key; true when it started a run (the next key waits for the
@@ -224,8 +239,10 @@ private:
 
     std::optional<Tcourse> course_;       // none: paused
     std::optional<Tcourse> interrompue_;  // the run the current one took the place of
+    std::optional<Tpause> pause_;         // after the last step, none: the next step is due
     std::deque<int32_t> touches_;         // given, not yet taken
     bool en_cours_ = false;
+    bool fin_de_creation_ = false;  // the replay flag is cleared at the next pause
     bool fin_ = false;
     bool course_commencee_ = false;            // a run of the loop has begun
     std::optional<uint64_t> premiere_graine_;  // read by the foresight, for the first run

@@ -54,6 +54,8 @@ public:
     virtual void tonalite(int32_t frequence, int32_t duree_ms, uint8_t volume) = 0;
     // The reinitialise action: saves, marks the index for a rebuild, ends the program.
     virtual void reinitialiser_et_quitter() = 0;
-    // F3: the outside viewer's slideshow of the image's folder.
-    virtual void diaporama_du_repertoire() = 0;
+    // F3: the outside viewer's slideshow of the image's folder, then Space.
+    // True while the viewer runs: the window holds the show until it ends
+    // (the keys given meanwhile wait, the Space that follows comes after them).
+    virtual bool diaporama_du_repertoire() = 0;
 };

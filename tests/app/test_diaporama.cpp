@@ -186,6 +186,7 @@ private slots:
         });
         b.pause_dans(500);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(panneau_pendant, std::optional<bool>(true));
         QCOMPARE(d.moteur.index.toutes_img.nb_img(), 1);
         QCOMPARE(b.montrees, std::vector<std::string>{b.donnees / "r1/a.jpg"});

@@ -27,7 +27,20 @@ struct Tbanc_f3 : Tbanc {
         pause_dans(bien_plus_tard_ms);
         return d;
     }
-    std::optional<arguments> vus() const { return arguments_de(outils, "visionneuse"); }
+    // Once the viewer has ended (looked at from the window's event loop),
+    // and the show its Space started has paused again.
+    std::optional<arguments> vus()
+    {
+        attendre_visionneuse();
+        return arguments_de(outils, "visionneuse");
+    }
+    void attendre_visionneuse()
+    {
+        while (diapo->moteur.actif() && !diapo->panneau->visionneuse_en_cours() && temps.nb_en_attente() > 0)
+            temps.attendre_messages();
+        while (diapo->panneau->visionneuse_en_cours()) temps.attendre_messages();
+        jusqu_a_la_pause();
+    }
     Tdossier_temporaire outils;
 };
 
@@ -47,19 +60,60 @@ private slots:
         b.boites.reponse = true;
         // While the viewer runs, the window handles its events; the panel stays closed.
         std::optional<bool> panneau_pendant;
+        // The show is held under the viewer: nothing more is shown meanwhile.
+        const std::size_t montrees_avant = b.montrees.size();
+        std::optional<std::size_t> montrees_pendant;
         b.temps.planifier(b.temps.maintenant_ms() + 400, [&] {
             panneau_pendant = d.panneau->Panel1->isVisible();
+            montrees_pendant = b.montrees.size();
             b.outils.fichier("fin", "");
         });
         d.FormKeyUp(touche::f3);
+        b.attendre_visionneuse();
         QCOMPARE(b.boites.questions, std::vector<std::string>{"\n\n     Diaporama de ?\n\n" + repertoire + "\n\n"});
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", repertoire}));
         QCOMPARE(panneau_pendant, std::optional<bool>(false));
+        QCOMPARE(montrees_pendant, std::optional<std::size_t>(montrees_avant));
         // Then Space: the panel opens, compact, and the viewer's next use is its normal form.
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(d.panneau->Panel1->geometry(), QRect(459, 1029, 1001, 39));
         QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QVERIFY(d.moteur.derniere_touche() != touche::f3);
+        QVERIFY(!b.code_sortie);
+    }
+
+    // F3 while the show runs: the show is held under the viewer (ten seconds
+    // of its clock, an arrow given meanwhile, nothing shown); once the viewer
+    // has ended the arrow draws its image, then the Space that follows opens
+    // the panel.
+    void le_diaporama_est_tenu_sous_la_visionneuse()
+    {
+        Tbanc_f3 b;
+        b.une_photo(true);
+        script(b.outils, "visionneuse", true);
+        Tdiapo& d = b.creer();
+        // Once the start-up has read the settings.
+        b.temps.planifier(100, [&] {
+            d.panneau->xnview_alternative_Label->setText(QString::fromStdString(b.outils / "visionneuse"));
+        });
+        b.boites.reponse = true;
+        b.touche_dans(1500, touche::f3);
+        std::size_t montrees_a_f3 = 0;
+        std::optional<std::size_t> montrees_pendant;
+        b.temps.planifier(1600, [&] { montrees_a_f3 = b.montrees.size(); });
+        b.touche_dans(5000, touche::droite);
+        b.temps.planifier(11600, [&] {
+            montrees_pendant = b.montrees.size();
+            b.outils.fichier("fin", "");
+        });
+        d.demarrer();
+        b.attendre_visionneuse();
+        QVERIFY(montrees_a_f3 >= 1);
+        QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", b.donnees / "photos"}));
+        QCOMPARE(montrees_pendant, std::optional<std::size_t>(montrees_a_f3));
+        QCOMPARE(b.montrees.size(), montrees_a_f3 + 1);
+        QVERIFY(d.panneau->Panel1->isVisible());
+        QCOMPARE(d.moteur.mode(), Tmode_tirage::historique);
         QVERIFY(!b.code_sortie);
     }
 
@@ -92,6 +146,7 @@ private slots:
             b.outils.fichier("fin", "");
         });
         d.FormKeyUp(touche::f3);
+        b.attendre_visionneuse();
         QCOMPARE(sortie_pendant, std::optional<int>(1));
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"-slide", b.donnees / "photos"}));
     }

@@ -58,7 +58,15 @@ struct Tbanc {
     {
         pause_dans(apres_ms);
         creer().demarrer();
+        jusqu_a_la_pause();
         return *diapo;
+    }
+    // The event loop, on the virtual clock, while the show runs: its timer's
+    // calls and the keys planned, in time order.
+    void jusqu_a_la_pause()
+    {
+        while (diapo && diapo->moteur.actif() && !diapo->moteur.termine() && temps.nb_en_attente() > 0)
+            temps.attendre_messages();
     }
     void pause_dans(int64_t ms) { touche_dans(ms, pause); }
     void touche_dans(int64_t ms, int code)
@@ -70,6 +78,7 @@ struct Tbanc {
     {
         pause_dans(apres_ms);
         diapo->FormKeyUp(code);
+        jusqu_a_la_pause();
     }
 
     // A collection of one photo, already shown once when avec_historique.

@@ -59,7 +59,17 @@ struct Tbanc {
         script(outils, "visionneuse", attendre_fin);
         p->xnview_alternative_Label->setText(QString::fromStdString(outils / "visionneuse"));
     }
-    std::optional<arguments> vus() const { return arguments_de(outils, "visionneuse"); }
+    // Once the viewer started has ended: its end is looked at from the
+    // window's event loop (here the virtual clock's).
+    std::optional<arguments> vus()
+    {
+        attendre_visionneuse();
+        return arguments_de(outils, "visionneuse");
+    }
+    void attendre_visionneuse()
+    {
+        while (p->visionneuse_en_cours()) hote.horloge.attendre_messages();
+    }
 
     Tdossier_temporaire donnees;
     Tdossier_temporaire outils;
@@ -180,6 +190,7 @@ private slots:
             b.outils.fichier("fin", "");
         });
         b.p->Panel_ouvrir_repA->clic();
+        b.attendre_visionneuse();
         QVERIFY(vu_pendant);
         QCOMPARE(b.vus(), std::optional<arguments>(arguments{"/albums/A"}));
         // Polled every 200 ms of the window's clock until it ended.
@@ -291,6 +302,7 @@ private slots:
         if (!(choisi && oui)) return;
         // The viewer uses it at once.
         b.p->Panel_ouvrir_repB->clic();
+        b.attendre_visionneuse();
         QCOMPARE(arguments_de(b.outils, "autre visionneuse"), std::optional<arguments>(arguments{"/albums/B"}));
     }
 

@@ -124,6 +124,7 @@ private slots:
         Tdiapo& d = b.creer();
         b.pause_dans(1500);
         d.demarrer();
+        b.jusqu_a_la_pause();
         // The video is not shown and waits nothing: the icon follows at once.
         QCOMPARE(b.montrees, (std::vector<std::string>{b.donnees / "attente/b.bmp", b.donnees / "attente/i.ico"}));
         QCOMPARE(d.moteur.image()->largeur, 32);
@@ -181,6 +182,7 @@ private slots:
         Tdiapo& d = b.creer();
         b.touche_dans(0, 27);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(d.moteur.image_courante(), tube);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
         // Shown as a picture that cannot be decoded.
@@ -271,6 +273,7 @@ private slots:
         };
         b.pause_dans(3500);  // in the last wait of the second image
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(b.montrees.size(), std::size_t(2));
         // Its design width as the window shows, then the fit and the zoom's steps.
         QCOMPARE(suivi.largeurs, (std::vector<int>{241, 810, 1262, 1715, 810, 1262, 1715, 2167, 2620}));
@@ -288,6 +291,7 @@ private slots:
         d.Image2->installEventFilter(&suivi);
         b.pause_dans(1500);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(suivi.largeurs, (std::vector<int>{241, 810}));
         QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));  // both waits pass
     }
@@ -313,6 +317,7 @@ private slots:
         b.touche_dans(2800, 32);  // replays the entries from the one on screen on
         b.pause_dans(6500);       // during the next new image
         d.demarrer();
+        b.jusqu_a_la_pause();
         QVERIFY(panneau_ouvert);
         QVERIFY(gras_apres_la_fleche);
         QCOMPARE(label21, QStringLiteral("3 : 2"));
@@ -363,6 +368,7 @@ private slots:
         });
         b.pause_dans(700);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(d.moteur.historique().entrees().size(), std::size_t(5));
         QCOMPARE(d.moteur.historique().idx(), 4);
         QCOMPARE(d.panneau->Edit_indice_non_aleatoire->text(), QStringLiteral("3"));
@@ -392,6 +398,7 @@ private slots:
             d.FormKeyUp(Tbanc::pause);
         });
         d.demarrer();
+        b.jusqu_a_la_pause();
         // One landscape, one portrait, whatever order the folder lists them in.
         QCOMPARE(b.montrees.size(), std::size_t(2));
         QVERIFY(b.montrees[0] != b.montrees[1]);
@@ -426,12 +433,51 @@ private slots:
         b.touche_dans(3000, 32);
         b.pause_dans(3100);
         d.demarrer();
+        b.jusqu_a_la_pause();
         // Paused: the window's own event loop takes what follows.
         while (b.temps.nb_en_attente() > 0) b.temps.attendre_messages();
         QCOMPARE(panneau_pendant, std::optional<bool>(false));
         QCOMPARE(montrees_pendant, std::size_t(2));  // a new image after the panel closed
         QVERIFY(d.panneau->Panel1->isVisible());
         QCOMPARE(b.montrees.size(), std::size_t(2));
+    }
+
+    // An error box's own event loop brings the show's timer and keys while
+    // it is open: the engine is not entered from there; the keys are served
+    // once the box is closed, by the run the error left going.
+    void une_boite_d_erreur_ouverte_ne_rentre_pas_dans_le_diaporama()
+    {
+        Tbanc b;
+        for (const char* n : {"photos/p0.jpg", "photos/p1.jpg", "photos/p2.jpg"}) b.photo(n, Qt::blue);
+        preparer(b, "CheckBox_rnd.Checked = false\r\nRdg1.ItemIndex = 0\r\ndt0_a = 1000\r\n", "photos/p0.jpg");
+        b.donnees.fichier("attente/abime.bmp", "BM pas un bitmap");
+        Tdiapo& d = b.creer();
+        b.temps.planifier(1400, [&] { b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nabime.bmp\r\n"); });
+        b.touche_dans(1500, 39);
+        std::size_t montrees_avant = 0, montrees_pendant = 0;
+        bool ouverte = false;
+        b.boites.pendant_la_boite = [&] {
+            if (std::exchange(ouverte, true)) return;
+            montrees_avant = b.montrees.size();
+            // Three seconds of the box: the timer's calls, an arrow, a pause key.
+            b.temps.avancer_ms(100);
+            b.temps.traiter_messages();
+            d.FormKeyUp(39);
+            d.FormKeyUp(Tbanc::pause);
+            b.temps.avancer_ms(2900);
+            b.temps.traiter_messages();
+            montrees_pendant = b.montrees.size();
+        };
+        d.demarrer();
+        b.jusqu_a_la_pause();
+        QCOMPARE(b.boites.messages.size(), std::size_t(1));
+        QCOMPARE(montrees_avant, std::size_t(2));
+        QCOMPARE(montrees_pendant, montrees_avant);
+        // After the box: the interrupted run (p1's wait) reads the arrow at
+        // its next slice, which draws p2, and the pause at p2's first.
+        QCOMPARE(b.montrees.size(), std::size_t(3));
+        QCOMPARE(b.montrees.back(), b.donnees / "photos/p2.jpg");
+        QVERIFY(!d.moteur.actif());
     }
 
     // An error in the run a key started (a damaged bitmap from the pending
@@ -447,6 +493,7 @@ private slots:
         b.touche_dans(1500, 39);
         b.pause_dans(2500);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(b.boites.messages.size(), std::size_t(1));
         QVERIFY(b.boites.messages.back().find("Impossible de lire l'image") == 0);
         // The second image's wait ran to its end, and a third image followed.
@@ -465,6 +512,7 @@ private slots:
         b.temps.planifier(1500, [&] { QTest::keyRelease(&d, Qt::Key_Eacute); });
         b.pause_dans(5000);  // only if the key were lost
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(b.temps.maintenant_ms(), int64_t(2000));
         QCOMPARE(d.moteur.derniere_touche(), 50);
     }
@@ -508,6 +556,7 @@ private slots:
         }
         b.temps.planifier(150 + int64_t{nb_touches} * 130, [&] { d.FormKeyUp(27); });
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(piles.size(), std::size_t(nb_touches));
         // The keys did their work: images shown with effects, entries reached with arrows.
         QVERIFY(b.montrees.size() > nb_touches / 5);
@@ -533,6 +582,7 @@ private slots:
         });
         b.pause_dans(600);
         d.demarrer();
+        b.jusqu_a_la_pause();
         QCOMPARE(mois, QString());
         QCOMPARE(options, QString());
     }

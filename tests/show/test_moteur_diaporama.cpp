@@ -21,10 +21,12 @@ constexpr int espace = 32, gauche = 37, droite = 39, f3 = 114;
 constexpr int echap = 27;  // the window's exit: here, the program's end
 
 // Pictures by name: "pK" is 400 x 300 for an even K and 300 x 400 for an odd
-// one, so that a picture in another one's frame shows; "abime" cannot be read.
+// one, so that a picture in another one's frame shows; "abime" cannot be read,
+// "vide" is read with no size.
 std::pair<int32_t, int32_t> taille_inventee(const std::string& chemin)
 {
     const std::string nom = nom_de(chemin);
+    if (nom.find("vide") != std::string::npos) return {0, 0};
     const bool impair = nom.size() > 1 && nom[0] == 'p' && (nom[nom.size() - 5] - '0') % 2 == 1;
     return impair ? std::pair{300, 400} : std::pair{400, 300};
 }
@@ -66,10 +68,11 @@ public:
         ++reinitialisations;
         if (quitter) quitter();
     }
-    void diaporama_du_repertoire() override
+    bool diaporama_du_repertoire() override
     {
         ++diaporamas;
         if (apres_diaporama) apres_diaporama();
+        return false;
     }
 
     bool panneau = false;
@@ -93,9 +96,43 @@ public:
     const std::function<std::string(const Timage_preparee*)>* noms = nullptr;
 };
 
+// The virtual clock, which counts what the engine would ask of an event loop
+// from inside a step: it must ask nothing (it reads the time only).
+class Ttemps_banc : public Ttemps_virtuel {
+public:
+    void dormir_ms(int ms) override
+    {
+        noter();
+        Ttemps_virtuel::dormir_ms(ms);
+    }
+    void traiter_messages() override
+    {
+        noter();
+        Ttemps_virtuel::traiter_messages();
+    }
+    void attendre_messages() override
+    {
+        noter();
+        Ttemps_virtuel::attendre_messages();
+    }
+    void planifier(int64_t a_ms, std::function<void()> action) override
+    {
+        noter();
+        Ttemps_virtuel::planifier(a_ms, std::move(action));
+    }
+    bool dans_le_moteur = false;
+    int imbriques = 0;  // calls made from inside avancer
+
+private:
+    void noter()
+    {
+        if (dans_le_moteur) ++imbriques;
+    }
+};
+
 struct Tbanc_moteur {
     Tdossier_temporaire dossier;
-    Ttemps_virtuel temps;
+    Ttemps_banc temps;
     Tvue_notee vue;
     std::mutex verrou;
     std::vector<std::string> preparees;  // on the worker, in order
@@ -149,6 +186,35 @@ struct Tbanc_moteur {
         std::lock_guard<std::mutex> l(verrou);
         return preparees;
     }
+    // What the window does: the steps that are due, an error shown
+    // (counted) and the interrupted run going on, then the next call planned
+    // on the clock, the one planned before called off.
+    std::optional<int64_t> echeance;  // of the call planned last
+    uint64_t appel = 0;
+    // Each call's time and how long after it the next one was asked for
+    // (-1: none, until a key).
+    std::vector<std::pair<int64_t, int64_t>> delais;
+    void servir()
+    {
+        std::optional<int64_t> e;
+        for (bool fini = false; !fini;) {
+            try {
+                temps.dans_le_moteur = true;
+                e = moteur.avancer();
+                temps.dans_le_moteur = false;
+                fini = true;
+            } catch (const std::runtime_error&) {
+                temps.dans_le_moteur = false;
+                ++erreurs;
+            }
+        }
+        delais.emplace_back(temps.maintenant_ms(), e ? *e - temps.maintenant_ms() : -1);
+        echeance = e;
+        const uint64_t numero = ++appel;
+        if (e) temps.planifier(*e, [this, numero] {
+            if (numero == appel) servir();
+        });
+    }
     // A key released at a_ms, as the window gives it.
     void touche_a(int64_t a_ms, int code)
     {
@@ -158,30 +224,15 @@ struct Tbanc_moteur {
                 return;
             }
             moteur.touche(code);
-            moteur.executer();
+            servir();
         });
     }
-    // The start-up's end, then the event loop until nothing more is planned:
-    // an error is shown (counted) and the show goes on.
+    // The start-up's end, then the event loop until nothing more is planned.
     void jouer(bool lancer = true)
     {
         if (lancer) moteur.lancer();
-        bool servir = true;
-        while (true) {
-            try {
-                if (servir) {
-                    servir = false;
-                    moteur.executer();
-                } else if (temps.nb_en_attente() > 0) {
-                    temps.attendre_messages();
-                } else {
-                    break;
-                }
-            } catch (const std::runtime_error&) {
-                ++erreurs;
-                servir = true;
-            }
-        }
+        servir();
+        while (temps.nb_en_attente() > 0) temps.attendre_messages();
     }
 };
 
@@ -242,6 +293,7 @@ void jouer_scenario(const Tscenario& s)
     b.moteur.charger_historique(entrees);
     // F3 ends with Space, as the panel's slideshow button does.
     b.vue.apres_diaporama = [&] { b.moteur.touche(espace); };
+    b.vue.horloge = [&] { return b.temps.maintenant_ms(); };
     for (auto [a, code] : s.touches) b.touche_a(a, code);
     if (s.panneau_ouvert) b.moteur.ouvrir_panneau();
     b.jouer(!s.panneau_ouvert);
@@ -272,6 +324,8 @@ void jouer_scenario(const Tscenario& s)
     if (!b.moteur.termine()) {
         EXPECT_FALSE(b.vue.hors_de_vue);
     }
+    // Nothing in the show sleeps, handles events or plans a call itself.
+    EXPECT_EQ(b.temps.imbriques, 0);
     if (s.verifier) s.verifier(b);
 }
 
@@ -287,6 +341,31 @@ TEST(moteur_diaporama, scenarios)
     const std::vector<Tscenario> scenarios = {
         // Running: a key that starts nothing pauses at the end of the wait.
         {.nom = "pause pendant une attente", .touches = {{1500, touche_pause}}, .montrees = noms({0, 1}), .fin_ms = 2000},
+        // Paused: a key is served the moment it is given, its run drawn then.
+        {.nom = "une fleche pendant la pause est servie a l'instant",
+         .touches = {{500, touche_pause}, {3050, droite}, {3500, touche_pause}},
+         .montrees = noms({0, 1}),
+         .fin_ms = 4050,
+         .nb_passees = 2,
+         .verifier = [](const Tbanc_moteur& b) { EXPECT_EQ(b.vue.instants, (std::vector<int64_t>{0, 3050})); }},
+        {.nom = "espace pendant la pause ouvre le panneau a l'instant",
+         .touches = {{500, touche_pause}, {3050, espace}, {3100, touche_pause}},
+         .montrees = noms({0}),
+         .mode = Tmode_tirage::historique,
+         .panneau = true,
+         .verifier =
+             [](const Tbanc_moteur& b) {
+                 // The browsing pass finds p0 on screen: nothing more is due until a key.
+                 ASSERT_GE(b.delais.size(), 3u);
+                 EXPECT_EQ(b.delais[b.delais.size() - 2], (std::pair<int64_t, int64_t>{3050, -1}));
+             }},
+        // A key given inside a 100 ms slice is served at the slice's end, as
+        // the program reads keys.
+        {.nom = "une touche au milieu d'une tranche attend sa fin",
+         .touches = {{1550, droite}, {2050, touche_pause}},
+         .montrees = noms({0, 1, 2}),
+         .fin_ms = 2600,
+         .verifier = [](const Tbanc_moteur& b) { EXPECT_EQ(b.vue.instants, (std::vector<int64_t>{0, 1000, 1600})); }},
         // A run asked in the middle of a wait: that wait is dropped, the next image comes at once.
         {.nom = "fleche droite pendant une attente",
          .touches = {{1500, droite}, {2200, touche_pause}},
@@ -436,6 +515,87 @@ TEST(moteur_diaporama, scenarios)
 }
 #pragma GCC diagnostic pop
 
+// What avancer asks for after each kind of step: when the window's timer must
+// call it again, as a delay from the call (-1: not before a key).
+TEST(moteur_diaporama, l_echeance_apres_chaque_genre_de_pas)
+{
+    using Tdelais = std::vector<std::pair<int64_t, int64_t>>;
+    struct Tcas {
+        const char* nom;
+        std::vector<std::string> images;
+        int effet;
+        std::vector<std::pair<int64_t, int>> touches;
+        bool panneau_ouvert;
+        std::size_t premiers;  // how many of the calls are checked
+        Tdelais attendus;
+    };
+    const std::vector<Tcas> cas = {
+        // The fit, then its wait: ten slices of 100 ms, the end of the pass
+        // at once, and the next image's first slice.
+        {"une attente en tranches de 100 ms", {"p0.jpg", "p1.jpg"}, 0, {{1500, touche_pause}}, false, 13,
+         {{0, 100}, {100, 100}, {200, 100}, {300, 100}, {400, 100}, {500, 100}, {600, 100}, {700, 100}, {800, 100},
+          {900, 100}, {1000, 0}, {1000, 100}, {1100, 100}}},
+        // A key inside a slice leaves the deadline where it was.
+        {"une touche ne deplace pas l'echeance", {"p0.jpg", "p1.jpg"}, 0, {{250, touche_pause}}, false, 4,
+         {{0, 100}, {100, 100}, {200, 100}, {250, 50}}},
+        // The slow zoom: after the fit's second, one step per call, due at once.
+        {"les pas du zoom sont dus a l'instant", {"p0.jpg", "p1.jpg"}, 3, {{1500, touche_pause}}, false, 13,
+         {{0, 100}, {100, 100}, {200, 100}, {300, 100}, {400, 100}, {500, 100}, {600, 100}, {700, 100}, {800, 100},
+          {900, 100}, {1000, 0}, {1000, 0}, {1000, 0}}},
+        // A picture with no size: red for two seconds in one deadline.
+        {"le rouge d'une image sans taille", {"vide.jpg", "p1.jpg"}, 0, {{2500, touche_pause}}, false, 3,
+         {{0, 2000}, {2000, 0}, {2000, 100}}},
+        // Paused (at the top of the pass after the end of the wait): nothing
+        // is due until a key.
+        {"en pause, rien", {"p0.jpg", "p1.jpg"}, 0, {{50, touche_pause}}, false, 13,
+         {{0, 100}, {50, 50}, {100, 100}, {200, 100}, {300, 100}, {400, 100}, {500, 100}, {600, 100}, {700, 100},
+          {800, 100}, {900, 100}, {1000, 0}, {1000, -1}}},
+        // The panel open on an empty history: nothing to show until a key.
+        {"le parcours sans rien a montrer attend une touche", {"p0.jpg"}, 0, {{300, touche_pause}}, true, 2,
+         {{0, -1}, {300, -1}}},
+    };
+    for (const Tcas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Tbanc_moteur b(0);
+        for (const std::string& n : c.images) b.ajouter(n);
+        b.moteur.reglages.Rdg1 = c.effet;
+        b.moteur.reglages.dt3_a = b.moteur.reglages.dt3_b = 1000;
+        b.moteur.reglages.inc_dx = 5;
+        b.moteur.reglages.zoom_max10 = 16;
+        for (auto [a, code] : c.touches) b.touche_a(a, code);
+        if (c.panneau_ouvert) b.moteur.ouvrir_panneau();
+        b.jouer(!c.panneau_ouvert);
+        ASSERT_GE(b.delais.size(), c.premiers);
+        EXPECT_EQ(Tdelais(b.delais.begin(), b.delais.begin() + static_cast<std::ptrdiff_t>(c.premiers)), c.attendus);
+        EXPECT_EQ(b.temps.imbriques, 0);
+    }
+}
+
+// A view's callback that calls the engine back from inside a step (a box
+// with its own event handling would): nothing is done there, and the key it
+// gave is served once the step is over.
+TEST(moteur_diaporama, rappele_pendant_un_pas_il_ne_fait_rien)
+{
+    Tbanc_moteur b(3);
+    std::vector<std::optional<int64_t>> rappels;
+    std::size_t montrees_pendant = 0;
+    b.vue.apres_diaporama = [&] {
+        b.moteur.touche(espace);
+        montrees_pendant = b.vue.montrees.size();
+        rappels.push_back(b.moteur.avancer());
+        rappels.push_back(b.moteur.avancer());
+    };
+    b.touche_a(1500, f3);
+    b.touche_a(1600, touche_pause);
+    b.jouer();
+    EXPECT_EQ(rappels, (std::vector<std::optional<int64_t>>{std::nullopt, std::nullopt}));
+    EXPECT_EQ(montrees_pendant, 2u);
+    EXPECT_EQ(b.vue.montrees.size(), 2u);
+    // The Space given there was served after F3: the panel open.
+    EXPECT_TRUE(b.moteur.panneau_ouvert());
+    EXPECT_EQ(b.moteur.mode(), Tmode_tirage::historique);
+}
+
 TEST(moteur_diaporama, une_erreur_dans_une_course_lancee_par_une_touche_laisse_continuer_l_interrompue)
 {
     // p2 cannot be read: drawn by the Right arrow, its run ends at the error.
@@ -501,7 +661,7 @@ TEST(moteur_diaporama, la_fin_du_programme_arrete_tout_et_plus_rien_ne_demarre)
     EXPECT_EQ(b.vue.montrees.size(), 2u);
     EXPECT_EQ(b.temps.maintenant_ms(), 1500);
     b.moteur.touche(droite);
-    b.moteur.executer();
+    EXPECT_EQ(b.moteur.avancer(), std::nullopt);
     EXPECT_EQ(b.vue.montrees.size(), 2u);
 }
 
@@ -603,7 +763,7 @@ TEST(moteur_diaporama, cent_mille_touches_sans_que_la_pile_grandisse)
             volatile char marque = 0;
             piles.push_back(reinterpret_cast<std::uintptr_t>(&marque));
             b.moteur.touche(code);
-            b.moteur.executer();
+            b.servir();
         });
     }
     b.temps.planifier(150 + int64_t{nb_touches} * 130, [&] { b.moteur.terminer(); });
@@ -612,6 +772,7 @@ TEST(moteur_diaporama, cent_mille_touches_sans_que_la_pile_grandisse)
     EXPECT_GT(b.vue.montrees.size(), std::size_t(nb_touches / 5));
     EXPECT_GT(b.vue.tonalites, nb_touches / 5);
     EXPECT_EQ(b.vue.cadres_etrangers, 0);
+    EXPECT_EQ(b.temps.imbriques, 0);
     const auto [bas, haut] = std::minmax_element(piles.begin(), piles.end());
     EXPECT_LT(*haut - *bas, std::uintptr_t(1024)) << *haut - *bas;
 }
