@@ -166,6 +166,7 @@ private slots:
         b.p->xnview_alternative_Label->setText(QString::fromStdString(espace / "mon visionneur/v"));
         b.p->Label_repertoire->setText(QStringLiteral("/p"));
         b.p->Panel_ouvrir_rep_img->clic();
+        b.attendre_visionneuse();
         QCOMPARE(arguments_de(espace, "mon visionneur/v"), std::optional<arguments>(arguments{"/p"}));
 #else
         std::filesystem::create_directories(espace / "mon visionneur");
