@@ -15,13 +15,14 @@
 
 class Ttube_sans_ecrivain {
 public:
-    // dossier/nom on Linux; a pipe of a name of its own on Windows.
+    // dossier/nom on Linux; on Windows a pipe of a name of its own, ending with nom.
     Ttube_sans_ecrivain(const std::string& dossier, const std::string& nom)
     {
 #ifdef _WIN32
         (void)dossier;
         std::random_device hasard;
-        chemin_ = "\\\\.\\pipe\\lumen-" + nom + "-" + std::to_string(hasard());
+        // The name ends as nom does: a picture's extension stays its last part.
+        chemin_ = "\\\\.\\pipe\\lumen-" + std::to_string(hasard()) + "-" + nom;
         const std::wstring large(chemin_.begin(), chemin_.end());
         serveur_ = ::CreateNamedPipeW(large.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 4, 4096, 4096, 0,
                                       nullptr);

@@ -8,13 +8,14 @@
 #include <map>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "commun/banc_diapo.h"
+#include "commun/tube.h"
 #include "options/controles.h"
 #include "options/panneau_options.h"
 #include "platform/application.h"
+#include "platform/dossier_donnees.h"
 #include "show/vue_image.h"
 
 namespace {
@@ -176,23 +177,39 @@ private slots:
         b.demarrer();  // the index is stored: the next start handles no event before its first picture
         // A pipe named like a picture: a plain opening would wait for a writer that never comes.
         b.donnees.fichier("attente/a.jpg", "");
-        const std::string tube = b.donnees / "attente/x.jpg";
-        QCOMPARE(mkfifo(tube.c_str(), 0600), 0);
-        b.donnees.fichier("image_rep_crt.txt", b.donnees / "attente" + "\r\nx.jpg\r\n");
+        // On Windows a pipe, whose one folder is \\.\pipe.
+        const Ttube_sans_ecrivain fifo(b.donnees / "attente", "x.jpg");
+        const std::string& tube = fifo.chemin();
+        QVERIFY(!tube.empty());
+        const std::size_t coupure = tube.rfind(separateur);
+        b.donnees.fichier("image_rep_crt.txt", tube.substr(0, coupure) + "\r\n" + tube.substr(coupure + 1) + "\r\n");
         Tdiapo& d = b.creer();
         b.touche_dans(0, 27);
         d.demarrer();
         b.jusqu_a_la_pause();
         QCOMPARE(d.moteur.image_courante(), tube);
         QCOMPARE(b.code_sortie, std::optional<int>(1));
+#ifdef _WIN32
+        // Windows sees no file at a pipe's name: a picture gone, the show starts afresh.
+        QVERIFY(!b.existe("effacez_moi_pour_reinitialiser.___"));
+#else
         // Shown as a picture that cannot be decoded.
         QCOMPARE(d.palette().color(QPalette::Window), QColor(Qt::red));
+#endif
+#ifdef _WIN32
+        // Never opened: its one instance is still free for a client.
+        const HANDLE client = ::CreateFileW(std::wstring(tube.begin(), tube.end()).c_str(), GENERIC_WRITE, 0, nullptr,
+                                            OPEN_EXISTING, 0, nullptr);
+        QVERIFY(client != INVALID_HANDLE_VALUE);
+        ::CloseHandle(client);
+#else
         // No read is left waiting on it: a writer finds no reader.
         const int ecrivain = ::open(tube.c_str(), O_WRONLY | O_NONBLOCK);
         const int code = errno;
         if (ecrivain >= 0) ::close(ecrivain);
         QVERIFY(ecrivain < 0);
         QCOMPARE(code, ENXIO);
+#endif
     }
 
     void une_image_illisible_rend_la_fenetre_rouge_deux_secondes()

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "commun/dossier_temporaire.h"
+#include "commun/fichier_tenu.h"
+#include "commun/tube.h"
 #include "platform/erreurs.h"
 #include "show/decodage_jpeg.h"
 #include "show/preparation_image.h"
@@ -27,7 +29,8 @@ class Tpreparation_image_test : public QObject {
     Q_OBJECT
 
 private slots:
-    // A FIFO with no writer would hold an opening without O_NONBLOCK for ever.
+    // A FIFO with no writer would hold an opening without O_NONBLOCK for ever
+    // (on Windows a pipe whose server never writes).
     void un_fifo_est_une_image_vide_data()
     {
         QTest::addColumn<QString>("nom");
@@ -39,8 +42,9 @@ private slots:
     {
         QFETCH(QString, nom);
         Tdossier_temporaire dossier;
-        const std::string chemin = dossier / nom.toStdString();
-        QVERIFY(::mkfifo(chemin.c_str(), 0644) == 0);
+        const Ttube_sans_ecrivain tube(dossier.chemin(), nom.toStdString());
+        const std::string& chemin = tube.chemin();
+        QVERIFY(!chemin.empty());
         const Tannulation annulation;
         const auto image = preparer_image(demande(chemin), annulation);
         QVERIFY(image);
@@ -49,12 +53,24 @@ private slots:
 
     void un_peripherique_est_une_image_vide()
     {
-        // /dev/zero would give bytes for ever.
+        // /dev/zero would give bytes for ever; on Windows a device's name
+        // reaches it in any folder (CON the console, which may be none).
         const Tannulation annulation;
         Tdossier_temporaire dossier;
-        for (const char* nom : {"z.jpg", "z.bmp"}) {
+#ifdef _WIN32
+        const char* const noms[] = {"nul.jpg", "con.bmp"};
+#else
+        const char* const noms[] = {"z.jpg", "z.bmp"};
+#endif
+        for (const char* nom : noms) {
             const std::string lien = dossier / nom;
+#ifdef _WIN32
+            // A device answers at a name no file has; Windows 11 keeps no such names with an extension.
+            if (::GetFileAttributesW(dossier.fs(nom).c_str()) == INVALID_FILE_ATTRIBUTES)
+                QSKIP("this Windows keeps no device names with an extension");
+#else
             QVERIFY(::symlink("/dev/zero", lien.c_str()) == 0);
+#endif
             const auto image = preparer_image(demande(lien), annulation);
             QVERIFY(image);
             QVERIFY2(image->vide(), nom);
@@ -109,8 +125,13 @@ private slots:
         QImage source(4, 4, QImage::Format_RGB32);
         source.fill(Qt::red);
         QVERIFY(source.save(QString::fromStdString(chemin), "BMP"));
+#ifdef _WIN32
+        const Tfichier_tenu tenu(dossier.fs("ferme.bmp"));
+        QVERIFY(tenu.tenu());
+#else
         QVERIFY(::chmod(chemin.c_str(), 0) == 0);
         if (::access(chemin.c_str(), R_OK) == 0) QSKIP("le superutilisateur lit un fichier sans droits");
+#endif
         const Tannulation annulation;
         try {
             static_cast<void>(preparer_image(demande(chemin), annulation));
