@@ -190,3 +190,16 @@ void ecrire_lignes(const std::string& chemin, const std::vector<std::string>& li
     }
     ecriture.valider();
 }
+
+// What a listing did not tell is asked of the system once, by each form of connaitre.
+bool Tentree_listee::repertoire() const
+{
+    if (type_ == 0) connaitre();
+    return type_ == 2;
+}
+
+int64_t Tentree_listee::taille() const
+{
+    if (taille_ < 0) connaitre();
+    return taille_;
+}

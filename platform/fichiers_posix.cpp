@@ -47,18 +47,6 @@ void Tentree_listee::connaitre() const
     taille_ = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
 }
 
-bool Tentree_listee::repertoire() const
-{
-    if (type_ == 0) connaitre();
-    return type_ == 2;
-}
-
-int64_t Tentree_listee::taille() const
-{
-    if (taille_ < 0) connaitre();
-    return taille_;
-}
-
 int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter)
 {
     DIR* dossier = ::opendir(chemin_systeme(chemin).c_str());

@@ -184,18 +184,6 @@ void Tentree_listee::connaitre() const
     taille_ = dossier ? 0 : infos.taille;
 }
 
-bool Tentree_listee::repertoire() const
-{
-    if (type_ == 0) connaitre();
-    return type_ == 2;
-}
-
-int64_t Tentree_listee::taille() const
-{
-    if (taille_ < 0) connaitre();
-    return taille_;
-}
-
 int lister_repertoire(const std::string& chemin, const std::function<bool(const Tentree_listee&)>& visiter)
 {
     // "" would list the current folder; Linux lists nothing by that name.
